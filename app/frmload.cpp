@@ -1,0 +1,116 @@
+#include "app/frmload.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "platform/timer.h"
+
+namespace {
+constexpr int frameInterval = 150;
+} // namespace
+
+FrmLoad::FrmLoad(std::function<void()> loadMainWindow)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), loadMainWindow_(std::move(loadMainWindow)),
+      background_(QStringLiteral(":/splash/back.png"))
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    resize(361, 174);
+    // Frame 0 is created last of the seven, so it starts in front; behind it
+    // lie frames 6, 5, ... 1.
+    for (int frame = frameCount - 1; frame >= 0; --frame) {
+        if (frame == 0)
+            continue;
+        back_[static_cast<std::size_t>(frame)] = new QLabel(this);
+    }
+    back_[0] = new QLabel(this);
+    for (int frame = 0; frame < frameCount; ++frame) {
+        QLabel* picture = back_[static_cast<std::size_t>(frame)];
+        picture->setPixmap(QPixmap(QStringLiteral(":/splash/frame-%1.png").arg(frame)));
+        picture->setGeometry(0, 0, picture->pixmap().width(), picture->pixmap().height());
+    }
+    back_[0]->raise();
+    timer1_ = new Timer(this, 1);
+    timer2_[0] = new Timer(this, frameInterval);
+    connect(timer1_, &Timer::tick, this, &FrmLoad::Timer1_Timer);
+    connect(timer2_[0], &Timer::tick, this, [this] { Timer2_Timer(0); });
+}
+
+FrmLoad::~FrmLoad() = default;
+
+void FrmLoad::Form_Load()
+{
+    resize(back_[0]->width(), height());
+    resize(width(), back_[0]->height());
+    timer1_->setEnabled(true);
+    timer2_[1] = new Timer(this, timer2_[0]->interval());
+    connect(timer2_[1], &Timer::tick, this, [this] { Timer2_Timer(1); });
+    backFrame_ = 0;
+    timer2_[0]->setEnabled(true);
+    timer2_[1]->setInterval(timer2_[0]->interval());
+}
+
+int FrmLoad::timer2Count() const
+{
+    return timer2_[1] ? 2 : 1;
+}
+
+void FrmLoad::Timer1_Timer()
+{
+    if (loadMainWindow_)
+        loadMainWindow_();
+}
+
+void FrmLoad::Timer2_Timer(int index)
+{
+    bringToFront(backFrame_);
+    if (index == 0) {
+        ++backFrame_;
+        if (backFrame_ == frameCount) {
+            backFrame_ = frameCount - 1;
+            timer2_[0]->setEnabled(false);
+            timer2_[1]->setEnabled(true);
+        }
+    } else {
+        --backFrame_;
+        if (backFrame_ == -1) {
+            backFrame_ = 0;
+            timer2_[1]->setEnabled(false);
+            timer2_[0]->setEnabled(true);
+        }
+    }
+}
+
+void FrmLoad::bringToFront(int frame)
+{
+    back_.at(static_cast<std::size_t>(frame))->raise();
+}
+
+int FrmLoad::frontFrame() const
+{
+    // The last child in the list is the frontmost.
+    for (auto it = children().crbegin(); it != children().crend(); ++it) {
+        for (int frame = 0; frame < frameCount; ++frame) {
+            if (*it == back_[static_cast<std::size_t>(frame)])
+                return frame;
+        }
+    }
+    return -1;
+}
+
+void FrmLoad::unload()
+{
+    timer1_->setEnabled(false);
+    for (Timer* timer : timer2_) {
+        if (timer)
+            timer->setEnabled(false);
+    }
+    hide();
+    deleteLater();
+}
+
+void FrmLoad::paintEvent(QPaintEvent*)
+{
+    // Never seen: the frames cover it.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}

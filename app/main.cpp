@@ -1,0 +1,26 @@
+// Orvelle Art Viewer: shows the Quillfen Art Pack 01 from the folder that
+// holds this program.
+
+#include <QApplication>
+#include <QFile>
+
+#include "app/application.h"
+#include "music/defaultsoundbackend.h"
+#include "music/soundlibrary.h"
+#include "platform/qtseams.h"
+
+int main(int argc, char* argv[])
+{
+    // The layout adapts to the display's scale itself; the toolkit must not
+    // scale the windows a second time.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvelle Art Viewer"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtPlatform qtPlatform;
+    SoundLibrary sound(makeDefaultSoundBackend());
+    Application viewer(qtPlatform.platform(), sound, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    viewer.start();
+    return QApplication::exec();
+}

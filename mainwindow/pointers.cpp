@@ -1,0 +1,22 @@
+#include "mainwindow/pointers.h"
+
+#include <QPixmap>
+
+QCursor handPointer()
+{
+    // The fingertip is the hot spot.
+    return QCursor(QPixmap(QStringLiteral(":/cursors/hand.png")), 12, 1);
+}
+
+QCursor notAvailablePointer()
+{
+    return QCursor(QPixmap(QStringLiteral(":/cursors/not-available.png")), 15, 15);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const char* size : {"16", "32", "48"})
+        icon.addFile(QStringLiteral(":/icon/icon-%1.png").arg(QLatin1String(size)));
+    return icon;
+}

@@ -1,0 +1,7 @@
+#include "platform/hotspotlabel.h"
+
+HotspotLabel::HotspotLabel(QWidget* parent, const Display& display, TwipRect rect, const QCursor& pointer)
+    : PointerControl(parent, display, rect)
+{
+    setCursor(pointer);
+}

@@ -1,0 +1,23 @@
+#include "platform/picture.h"
+
+#include <QPainter>
+
+namespace {
+TwipRect naturalRect(const Display& display, QPointF topLeft, const QPixmap& picture)
+{
+    const TwipsPerPixel tpp = display.twipsPerPixel();
+    return {static_cast<float>(topLeft.x()), static_cast<float>(topLeft.y()),
+            static_cast<float>(picture.width()) * tpp.x, static_cast<float>(picture.height()) * tpp.y};
+}
+} // namespace
+
+Picture::Picture(QWidget* parent, const Display& display, QPointF topLeftTwips, const QPixmap& picture)
+    : PointerControl(parent, display, naturalRect(display, topLeftTwips, picture)), picture_(picture)
+{
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}

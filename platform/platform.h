@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/beeper.h"
+#include "platform/cursor.h"
+#include "platform/display.h"
+#include "platform/folderlister.h"
+#include "platform/messagebox.h"
+#include "platform/popupmenus.h"
+#include "platform/shell.h"
+
+// Every seam between the viewer and the desktop. The program wires in the Qt
+// implementations (qtseams.h); tests wire in doubles.
+struct Platform {
+    Display& display;
+    Cursor& cursor;
+    Shell& shell;
+    MessageBox& messageBox;
+    Beeper& beeper;
+    PopupMenus& popupMenus;
+    FolderLister& folders;
+};

@@ -1,0 +1,42 @@
+#include "platform/pointercontrol.h"
+
+#include <QMouseEvent>
+
+PointerControl::PointerControl(QWidget* parent, const Display& display, TwipRect rect)
+    : QWidget(parent), twips_(*this, display, rect)
+{
+    setMouseTracking(true);
+}
+
+QPointF PointerControl::toTwips(QPointF pixels) const
+{
+    const TwipsPerPixel tpp = twips_.twipsPerPixel();
+    return {pixels.x() * tpp.x, pixels.y() * tpp.y};
+}
+
+void PointerControl::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mouseDown(toTwips(event->position()));
+}
+
+void PointerControl::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mouseMove(toTwips(event->position()));
+}
+
+void PointerControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mouseUp(toTwips(event->position()));
+    // A click is a left-button release over the control that took the press.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void PointerControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is an ordinary press.
+    mousePressEvent(event);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// The real implementations of the platform seams, over Qt and the file system.
+
+#include "platform/platform.h"
+
+class QtDisplay final : public Display {
+public:
+    TwipsPerPixel twipsPerPixel() const override;
+};
+
+class QtCursor final : public Cursor {
+public:
+    QPoint screenPos() const override;
+};
+
+class QtShell final : public Shell {
+public:
+    void openLink(const QByteArray& link) override;
+};
+
+class QtMessageBox final : public MessageBox {
+public:
+    void warning(const QString& title, const QString& text) override;
+};
+
+class QtBeeper final : public Beeper {
+public:
+    void beep() override;
+};
+
+class QtPopupMenus final : public PopupMenus {
+public:
+    QAction* popup(QMenu& menu, QPoint screenPos) override;
+};
+
+class FileSystemFolderLister final : public FolderLister {
+public:
+    std::optional<std::vector<std::string>> files(const std::string& folder) const override;
+};
+
+// Owns one of each and hands them out as a Platform.
+class QtPlatform {
+public:
+    Platform platform();
+
+private:
+    QtDisplay display_;
+    QtCursor cursor_;
+    QtShell shell_;
+    QtMessageBox messageBox_;
+    QtBeeper beeper_;
+    QtPopupMenus popupMenus_;
+    FileSystemFolderLister folders_;
+};

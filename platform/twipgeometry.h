@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display.h"
+#include "platform/twips.h"
+
+class QWidget;
+
+// The place and size of a control in twips. Every change is applied to the
+// widget at once, in whole pixels of the display's current scale.
+class TwipGeometry {
+public:
+    TwipGeometry(QWidget& widget, const Display& display, TwipRect rect);
+
+    const TwipRect& rect() const { return rect_; }
+    void setRect(const TwipRect& rect);
+
+    float left() const { return rect_.left; }
+    float top() const { return rect_.top; }
+    float width() const { return rect_.width; }
+    float height() const { return rect_.height; }
+    void setLeft(float value);
+    void setTop(float value);
+    void setWidth(float value);
+    void setHeight(float value);
+
+    TwipsPerPixel twipsPerPixel() const { return display_.twipsPerPixel(); }
+
+private:
+    void apply();
+
+    QWidget& widget_;
+    const Display& display_;
+    TwipRect rect_;
+};

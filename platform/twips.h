@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRect>
+
+// Window and control coordinates are kept in twips (1440 to the inch), as
+// single-precision numbers; pixels are twips divided by the display's twips
+// per pixel.
+struct TwipRect {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+};
+
+struct TwipsPerPixel {
+    float x = 15;
+    float y = 15;
+};
+
+// The whole-pixel rectangle a twip rectangle covers: each edge is rounded on
+// its own, so neighbouring controls share edges and fractional sizes do not
+// accumulate.
+QRect toPixels(const TwipRect& r, TwipsPerPixel tpp);
+
+// One coordinate converted to the nearest whole pixel.
+int toPixel(float twips, float twipsPerPixel);
