@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QMenu>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/qtseams.h"
+
+// Test doubles for every desktop seam; the folder listing is the real one,
+// since tests can lay out folders of their own.
+
+struct FakeDisplay final : Display {
+    TwipsPerPixel value{15, 15};
+    TwipsPerPixel twipsPerPixel() const override { return value; }
+};
+
+struct FakeCursor final : Cursor {
+    QPoint position;
+    QPoint screenPos() const override { return position; }
+};
+
+struct FakeShell final : Shell {
+    std::vector<QByteArray> links;
+    void openLink(const QByteArray& link) override { links.push_back(link); }
+};
+
+struct FakeMessageBox final : MessageBox {
+    struct Shown {
+        QString title;
+        QString text;
+    };
+    std::vector<Shown> shown;
+    void warning(const QString& title, const QString& text) override { shown.push_back({title, text}); }
+};
+
+struct FakeBeeper final : Beeper {
+    int beeps = 0;
+    void beep() override { ++beeps; }
+};
+
+// Records each pop-up (its captions and where it opened) and answers with
+// the item that `choose` picks; by default the menu is closed without a choice.
+struct FakePopupMenus final : PopupMenus {
+    struct Shown {
+        QStringList captions;
+        QPoint screenPos;
+    };
+    std::vector<Shown> shown;
+    std::function<QAction*(QMenu&)> choose;
+
+    QAction* popup(QMenu& menu, QPoint screenPos) override
+    {
+        QStringList captions;
+        for (QAction* action : menu.actions())
+            captions << action->text();
+        shown.push_back({captions, screenPos});
+        return choose ? choose(menu) : nullptr;
+    }
+
+    // Chooses the item at an index of the menu.
+    void chooseIndex(int index)
+    {
+        choose = [index](QMenu& menu) { return menu.actions().value(index); };
+    }
+};
+
+struct FakePlatform {
+    FakeDisplay display;
+    FakeCursor cursor;
+    FakeShell shell;
+    FakeMessageBox messageBox;
+    FakeBeeper beeper;
+    FakePopupMenus popupMenus;
+    FileSystemFolderLister folders;
+
+    Platform platform() { return {display, cursor, shell, messageBox, beeper, popupMenus, folders}; }
+};
