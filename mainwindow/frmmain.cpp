@@ -31,7 +31,7 @@ FrmMain::~FrmMain() = default;
 
 void FrmMain::createControls()
 {
-    const Display& display = platform_.display;
+    const DisplayScale& display = platform_.display;
     const QCursor hand = handPointer();
     auto picture = [&](QPointF at, const char* resource) {
         auto* p = new Picture(this, display, at, QPixmap(QString::fromLatin1(resource)));

@@ -1,6 +1,6 @@
 #include "platform/filelistbox.h"
 
-FileListBox::FileListBox(QWidget* parent, const Display& display, TwipRect rect, const FolderLister& lister)
+FileListBox::FileListBox(QWidget* parent, const DisplayScale& display, TwipRect rect, const FolderLister& lister)
     : QWidget(parent), lister_(lister), twips_(*this, display, rect)
 {
 }

@@ -13,7 +13,7 @@
 class FileListBox final : public QWidget {
     Q_OBJECT
 public:
-    FileListBox(QWidget* parent, const Display& display, TwipRect rect, const FolderLister& lister);
+    FileListBox(QWidget* parent, const DisplayScale& display, TwipRect rect, const FolderLister& lister);
 
     // Lists the folder; false when it does not exist or cannot be listed,
     // and the list is then empty.

@@ -1,6 +1,6 @@
 #include "platform/hotspotlabel.h"
 
-HotspotLabel::HotspotLabel(QWidget* parent, const Display& display, TwipRect rect, const QCursor& pointer)
+HotspotLabel::HotspotLabel(QWidget* parent, const DisplayScale& display, TwipRect rect, const QCursor& pointer)
     : PointerControl(parent, display, rect)
 {
     setCursor(pointer);

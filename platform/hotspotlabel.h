@@ -7,5 +7,5 @@
 class HotspotLabel final : public PointerControl {
     Q_OBJECT
 public:
-    HotspotLabel(QWidget* parent, const Display& display, TwipRect rect, const QCursor& pointer);
+    HotspotLabel(QWidget* parent, const DisplayScale& display, TwipRect rect, const QCursor& pointer);
 };

@@ -4,7 +4,7 @@
 
 #include "platform/twips.h"
 
-LineControl::LineControl(QWidget* parent, const Display& display, QPointF from, QPointF to,
+LineControl::LineControl(QWidget* parent, const DisplayScale& display, QPointF from, QPointF to,
                          ColourValue colour, int penWidth)
     : QWidget(parent), display_(display), x1_(static_cast<float>(from.x())), y1_(static_cast<float>(from.y())),
       x2_(static_cast<float>(to.x())), y2_(static_cast<float>(to.y())), colour_(colour), penWidth_(penWidth)

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "platform/colour.h"
-#include "platform/display.h"
+#include "platform/displayscale.h"
 
 // A straight segment between two points in twips, drawn with a solid pen of
 // a whole number of pixels. It takes no pointer events: they fall through
@@ -12,7 +12,7 @@
 class LineControl final : public QWidget {
     Q_OBJECT
 public:
-    LineControl(QWidget* parent, const Display& display, QPointF from, QPointF to, ColourValue colour,
+    LineControl(QWidget* parent, const DisplayScale& display, QPointF from, QPointF to, ColourValue colour,
                 int penWidth);
 
     float x1() const { return x1_; }
@@ -37,7 +37,7 @@ protected:
 private:
     void apply();
 
-    const Display& display_;
+    const DisplayScale& display_;
     float x1_, y1_, x2_, y2_;
     ColourValue colour_;
     int penWidth_;

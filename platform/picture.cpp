@@ -3,7 +3,7 @@
 #include <QPainter>
 
 namespace {
-TwipRect naturalRect(const Display& display, QPointF topLeft, const QPixmap& picture)
+TwipRect naturalRect(const DisplayScale& display, QPointF topLeft, const QPixmap& picture)
 {
     const TwipsPerPixel tpp = display.twipsPerPixel();
     return {static_cast<float>(topLeft.x()), static_cast<float>(topLeft.y()),
@@ -11,7 +11,7 @@ TwipRect naturalRect(const Display& display, QPointF topLeft, const QPixmap& pic
 }
 } // namespace
 
-Picture::Picture(QWidget* parent, const Display& display, QPointF topLeftTwips, const QPixmap& picture)
+Picture::Picture(QWidget* parent, const DisplayScale& display, QPointF topLeftTwips, const QPixmap& picture)
     : PointerControl(parent, display, naturalRect(display, topLeftTwips, picture)), picture_(picture)
 {
 }

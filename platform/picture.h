@@ -9,7 +9,7 @@
 class Picture final : public PointerControl {
     Q_OBJECT
 public:
-    Picture(QWidget* parent, const Display& display, QPointF topLeftTwips, const QPixmap& picture);
+    Picture(QWidget* parent, const DisplayScale& display, QPointF topLeftTwips, const QPixmap& picture);
 
     const QPixmap& picture() const { return picture_; }
 

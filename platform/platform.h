@@ -2,7 +2,7 @@
 
 #include "platform/beeper.h"
 #include "platform/cursor.h"
-#include "platform/display.h"
+#include "platform/displayscale.h"
 #include "platform/folderlister.h"
 #include "platform/messagebox.h"
 #include "platform/popupmenus.h"
@@ -11,7 +11,7 @@
 // Every seam between the viewer and the desktop. The program wires in the Qt
 // implementations (qtseams.h); tests wire in doubles.
 struct Platform {
-    Display& display;
+    DisplayScale& display;
     Cursor& cursor;
     Shell& shell;
     MessageBox& messageBox;

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-PointerControl::PointerControl(QWidget* parent, const Display& display, TwipRect rect)
+PointerControl::PointerControl(QWidget* parent, const DisplayScale& display, TwipRect rect)
     : QWidget(parent), twips_(*this, display, rect)
 {
     setMouseTracking(true);

@@ -11,7 +11,7 @@
 class PointerControl : public QWidget {
     Q_OBJECT
 public:
-    PointerControl(QWidget* parent, const Display& display, TwipRect rect);
+    PointerControl(QWidget* parent, const DisplayScale& display, TwipRect rect);
 
     TwipGeometry& twips() { return twips_; }
     const TwipGeometry& twips() const { return twips_; }

@@ -4,7 +4,7 @@
 
 #include "platform/platform.h"
 
-class QtDisplay final : public Display {
+class QtDisplay final : public DisplayScale {
 public:
     TwipsPerPixel twipsPerPixel() const override;
 };

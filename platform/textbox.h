@@ -8,7 +8,7 @@
 class TextBox final : public QLineEdit {
     Q_OBJECT
 public:
-    TextBox(QWidget* parent, const Display& display, TwipRect rect, const QString& text);
+    TextBox(QWidget* parent, const DisplayScale& display, TwipRect rect, const QString& text);
 
     TwipGeometry& twips() { return twips_; }
 

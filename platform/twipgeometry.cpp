@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-TwipGeometry::TwipGeometry(QWidget& widget, const Display& display, TwipRect rect)
+TwipGeometry::TwipGeometry(QWidget& widget, const DisplayScale& display, TwipRect rect)
     : widget_(widget), display_(display), rect_(rect)
 {
     apply();

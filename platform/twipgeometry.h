@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display.h"
+#include "platform/displayscale.h"
 #include "platform/twips.h"
 
 class QWidget;
@@ -9,7 +9,7 @@ class QWidget;
 // widget at once, in whole pixels of the display's current scale.
 class TwipGeometry {
 public:
-    TwipGeometry(QWidget& widget, const Display& display, TwipRect rect);
+    TwipGeometry(QWidget& widget, const DisplayScale& display, TwipRect rect);
 
     const TwipRect& rect() const { return rect_; }
     void setRect(const TwipRect& rect);
@@ -29,6 +29,6 @@ private:
     void apply();
 
     QWidget& widget_;
-    const Display& display_;
+    const DisplayScale& display_;
     TwipRect rect_;
 };

@@ -12,7 +12,7 @@
 // Test doubles for every desktop seam; the folder listing is the real one,
 // since tests can lay out folders of their own.
 
-struct FakeDisplay final : Display {
+struct FakeDisplay final : DisplayScale {
     TwipsPerPixel value{15, 15};
     TwipsPerPixel twipsPerPixel() const override { return value; }
 };

@@ -3,8 +3,8 @@
 #include "platform/twips.h"
 
 // The display's scale: how many twips one screen pixel is, across and down.
-class Display {
+class DisplayScale {
 public:
-    virtual ~Display() = default;
+    virtual ~DisplayScale() = default;
     virtual TwipsPerPixel twipsPerPixel() const = 0;
 };
