@@ -461,11 +461,28 @@ def draw_art_frame(px):
     band = shrink(outer, 2)
     inner = shrink(ART_RECT, -1)
     paint_rect(px, band, lambda x, y: None if inside(inner, x, y)
-               else dither(green, 0.55 - 0.35 * (y - band[1]) / band[3], x, y))
-    outline_rect(px, inner, gold(0.3), gold(0.8))
-    fill_rect(px, ART_RECT, BLACK)
+               else frame_band_colour(band, x, y))
+    draw_frame_rivets(px, outer)
     for cx, cy in corners(outer, 10):
         draw_corner_stud(px, cx, cy)
+    # The corner studs tuck under the frame's edge: the art area stays clear.
+    outline_rect(px, inner, gold(0.3), gold(0.8))
+    fill_rect(px, ART_RECT, BLACK)
+
+
+def frame_band_colour(band, x, y):
+    """Medium shade of green over dark gold, dimming towards the bottom."""
+    fade = (y - band[1]) / band[3]
+    return dither(green, 0.6 - 0.3 * fade, x, y) if shade_on(2, x, y) else gold(0.2)
+
+
+def draw_frame_rivets(px, outer):
+    """Small gold studs spaced along the top and bottom of the frame band."""
+    x, y, w, h = outer
+    for rx in range(x + 40, x + w - 30, 48):
+        for ry in (y + 3, y + h - 5):
+            fill_rect(px, (rx, ry, 3, 3), gold(0.35))
+            fill_rect(px, (rx, ry, 2, 2), gold(1.5))
 
 
 def inside(rect, x, y):
@@ -482,7 +499,6 @@ def draw_corner_stud(px, x, y):
     rect = (x, y, 10, 10)
     vertical_gradient(px, shrink(rect, 1), gold, 1.5, 0.6)
     outline_rect(px, rect, gold(1.9), gold(0.3))
-    fill_rect(px, (x + 4, y + 4, 2, 2), gold(0.35))
 
 
 def draw_footer(px):
@@ -733,11 +749,11 @@ def make_icons():
 HAND_PARTS = [  # rectangles (x, y, w, h) whose union is the hand
     (11, 2, 3, 13),                          # index finger, tip at row 1
     (15, 8, 3, 7), (19, 9, 3, 6), (23, 10, 2, 5),   # folded fingers
-    (6, 13, 4, 5),                           # thumb
+    (4, 12, 5, 4),                           # thumb
     (7, 14, 18, 8), (8, 22, 16, 2),          # palm
     (9, 24, 14, 4),                          # cuff
 ]
-HAND_GAPS = [(14, 9, 1, 4), (18, 10, 1, 3), (22, 11, 1, 2)]   # finger creases
+HAND_GAPS = [(14, 9, 1, 4), (18, 10, 1, 3), (22, 11, 1, 2), (7, 16, 2, 1)]  # creases
 
 
 def hand_mask():
