@@ -169,13 +169,6 @@ def cells_to_pixels(lines):
     return pixels
 
 
-def pixels_to_cells(pixels, width, height_rows):
-    return [
-        "".join(HALF_BLOCKS[((x, y * 2) in pixels, (x, y * 2 + 1) in pixels)] for x in range(width))
-        for y in range(height_rows)
-    ]
-
-
 # ---------------------------------------------------------------------------
 # Shape fields: sample a function at two points per cell and pick a glyph.
 # Coordinates are in screen dots: a cell is 6 wide and 8 tall.
@@ -337,7 +330,7 @@ def nearest_distance(pixels, x, y, reach):
     return best
 
 
-def outline_word(lines, style=DOUBLE_BY_DIRS, scale_y=2):
+def outline_word(lines, style=DOUBLE_BY_DIRS, scale_y=2, inside=" "):
     """Trace the edges of half-block letters with box-drawing strokes.
 
     Each pixel of the letters becomes one cell (scale_y 2) or one row pair
@@ -353,9 +346,16 @@ def outline_word(lines, style=DOUBLE_BY_DIRS, scale_y=2):
         row = []
         for cx in range(width):
             dirs = corner_dirs(pixels, cx, cy)
-            row.append(style[dirs_key(dirs)] if dirs else " ")
+            if dirs:
+                row.append(style[dirs_key(dirs)])
+            else:
+                row.append(inside if all_filled(pixels, cx, cy) else " ")
         out.append("".join(row))
     return out
+
+
+def all_filled(pixels, cx, cy):
+    return all((x, y) in pixels for x in (cx - 1, cx) for y in (cy - 1, cy))
 
 
 def corner_dirs(pixels, cx, cy):
@@ -383,18 +383,13 @@ def gradient_rows(lines, ramp):
     return out
 
 
-def stretch_rows(lines, factor=2):
+def stretch_rows(lines):
     """Double the height of half-block art: each half pixel becomes a cell."""
     pixels = cells_to_pixels(lines)
     out = []
     for y in range(len(lines) * 2):
         out.append("".join("█" if (x, y) in pixels else " " for x in range(max(len(l) for l in lines))))
     return out
-
-
-def pad_block(lines, width=None):
-    width = width or max(len(l) for l in lines)
-    return [l.ljust(width) for l in lines]
 
 
 def centred(lines, width=79):
@@ -774,3 +769,424 @@ def kettro_descent():
     canvas.centre(192, "░▒▓█ t h e   c o r e █▓▒░")
     tag(canvas, "-kt!")
     return canvas.lines()
+
+
+# ---------------------------------------------------------------------------
+# vEnDrak: box-drawing geometry.
+# ---------------------------------------------------------------------------
+def vendrak_logo():
+    canvas = Canvas(79, 32)
+    logo = outline_word(block_word("VENDRAK", gap=1), inside="░")
+    left = (canvas.width - len(logo[0])) // 2
+    canvas.box(left - 3, 1, len(logo[0]) + 6, len(logo) + 4, "double")
+    canvas.centre(len(logo) + 4, "╡ lines · grids · logic ╞")
+    canvas.blit(left, 3, logo)
+    canvas.centre(18, "┌───────────────────────────────────┐")
+    canvas.centre(19, "│    v E n D r a k  for  quillfen   │")
+    canvas.centre(20, "└────────┬─────────────────┬────────┘")
+    canvas.centre(21, "         │                 │         ")
+    canvas.centre(22, "    ■────┘    art pack 01  └────■    ")
+    for y, line in enumerate(bus_lines(canvas.width, 4), 24):
+        canvas.text(0, y, line)
+    tag(canvas, "vd^qf")
+    return canvas.lines()
+
+
+def bus_lines(width, count):
+    """Parallel signal lines that step down in turn without crossing."""
+    rows = [[" "] * width for _ in range(count * 2)]
+    for i in range(count):
+        turn = 30 - i * 4
+        for x in range(turn):
+            rows[i][x] = "─"
+        rows[i][turn] = "┐"
+        for y in range(i + 1, count + i):
+            rows[y][turn] = "│"
+        rows[count + i][turn] = "└"
+        end = width - 18 + i * 3
+        for x in range(turn + 1, end):
+            rows[count + i][x] = "─"
+        rows[count + i][end] = "∙" if i % 2 else "■"
+    return ["".join(r) for r in rows]
+
+
+def vendrak_tunnel():
+    """Frames shrinking towards a vanishing point, joined at the corners."""
+    width, height = 79, 45
+    canvas = Canvas(width, height)
+    cx, cy = width // 2, height // 2 - 1
+    rings = [(int(h * 1.8), h) for h in (21, 15, 10, 7, 4, 2)]
+    for i, (hw, hh) in enumerate(rings):
+        if i + 1 < len(rings):
+            shade_band(canvas, cx, cy, (hw, hh), rings[i + 1], i)
+    for i, (hw, hh) in enumerate(rings):
+        canvas.box(cx - hw, cy - hh, 2 * hw + 1, 2 * hh + 1, "double" if i % 2 == 0 else "single")
+    join_corners(canvas, cx, cy, rings)
+    canvas.text(cx - 2, cy, "∙ ∙ ∙")
+    canvas.text(2, height - 1, "no exit, only deeper.")
+    tag(canvas, "vd^qf")
+    return canvas.lines()
+
+
+def shade_band(canvas, cx, cy, outer, inner, index):
+    """Fill the strip between two frames; deeper strips get darker."""
+    shade = "░ ▒ ▓ "[index % 6]
+    (ow, oh), (iw, ih) = outer, inner
+    for y in range(cy - oh + 1, cy + oh):
+        for x in range(cx - ow + 1, cx + ow):
+            if abs(x - cx) > iw or abs(y - cy) > ih:
+                canvas.put(x, y, shade)
+
+
+def join_corners(canvas, cx, cy, rings):
+    """Corner marks that line the frames up into a tunnel."""
+    for (ow, oh), (iw, ih) in zip(rings, rings[1:]):
+        for sx, sy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+            steps = oh - ih
+            for t in range(1, steps):
+                x = cx + sx * (ow - (ow - iw) * t // steps)
+                y = cy + sy * (oh - t)
+                if canvas.get(x, y) not in "═─║│╔╗╚╝┌┐└┘":
+                    canvas.put(x, y, "\\" if sx == sy else "/")
+
+
+CHIPS = [
+    (6, 6, 16, 7, "VD-01"), (48, 4, 22, 9, "QUILLFEN"), (27, 20, 24, 8, "▒▒ CORE ▒▒"),
+    (6, 30, 12, 6, "RAM"), (58, 28, 14, 7, "I/O"),
+]
+STEP = {"N": (0, -1), "S": (0, 1), "E": (1, 0), "W": (-1, 0)}
+OPPOSITE = {"N": "S", "S": "N", "E": "W", "W": "E"}
+
+
+def vendrak_circuit():
+    rng = random.Random(2600)
+    width, height = 79, 44
+    blocked = {(x, y) for cx, cy, w, h, _ in CHIPS
+               for x in range(cx - 1, cx + w + 1) for y in range(cy - 1, cy + h + 1)}
+    traces = {}
+    for cx, cy, w, h, _ in CHIPS:
+        for px in range(cx + 2, cx + w - 2, 3):
+            route_trace(traces, blocked, rng, (px, cy - 1), "N", width, height)
+            route_trace(traces, blocked, rng, (px, cy + h), "S", width, height)
+        for py in range(cy + 2, cy + h - 1, 2):
+            route_trace(traces, blocked, rng, (cx - 1, py), "W", width, height)
+            route_trace(traces, blocked, rng, (cx + w, py), "E", width, height)
+    canvas = Canvas(width, height)
+    for (x, y), dirs in traces.items():
+        canvas.put(x, y, "∙" if dirs == {"end"} else SINGLE_BY_DIRS[dirs_key(dirs - {"end"})])
+    for x, y, w, h, label in CHIPS:
+        draw_chip(canvas, x, y, w, h, label)
+    canvas.text(2, height - 2, "┤ vEnDrak ├── board rev.01 ── signal over style ──")
+    tag(canvas, "vd^qf")
+    return canvas.lines()
+
+
+def route_trace(traces, blocked, rng, start, heading, width, height):
+    """Walk a trace out from a pin, turning now and then, until it meets
+    something; it ends in a via."""
+    x, y = start
+    if (x, y) in traces:
+        return
+    came_from = OPPOSITE[heading]
+    for step in range(rng.randint(4, 26)):
+        dx, dy = STEP[heading]
+        nx, ny = x + dx, y + dy
+        if not (1 <= nx < width - 1 and 1 <= ny < height - 3) or (nx, ny) in traces or (nx, ny) in blocked:
+            break
+        traces[(x, y)] = {came_from, heading}
+        x, y, came_from = nx, ny, OPPOSITE[heading]
+        if step > 1 and rng.random() < 0.18:
+            heading = rng.choice([d for d in "NESW" if d not in (heading, came_from)])
+    traces[(x, y)] = {"end"}
+
+
+def draw_chip(canvas, x, y, w, h, label):
+    canvas.box(x, y, w, h, "double")
+    canvas.fill(x + 1, y + 1, w - 2, h - 2, " ")
+    for px in range(x + 2, x + w - 2, 3):
+        canvas.put(px, y, "╧")
+        canvas.put(px, y + h - 1, "╤")
+    for py in range(y + 2, y + h - 1, 2):
+        canvas.put(x, py, "╢")
+        canvas.put(x + w - 1, py, "╟")
+    canvas.text(x + (w - len(label)) // 2, y + h // 2, label)
+    canvas.put(x + 1, y + 1, "°")
+
+
+# ---------------------------------------------------------------------------
+# Flannock: creatures and growing things, modelled as shapes in screen dots.
+# ---------------------------------------------------------------------------
+def inside_ellipse(x, y, cx, cy, rx, ry):
+    return ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
+
+
+def owl_eye(x, y, cx, cy):
+    """Level of an eye: pale ring, dark iris, bright pupil with a glint."""
+    d = math.hypot(x - cx, (y - cy) * 1.1)
+    if d < 7:
+        return 0 if math.hypot(x - cx + 4, y - cy + 5) < 3 else 4
+    if d < 20:
+        return 0
+    if d < 30:
+        return 4
+    return None
+
+
+def owl_level(x, y):
+    cx = 240
+    for ex in (cx - 38, cx + 38):
+        eye = owl_eye(x, y, ex, 128)
+        if eye is not None:
+            return eye
+    if abs(x - cx) < 9 - (y - 150) * 0.3 and 150 < y < 178:
+        return 4
+    if 312 < y < 332 and 40 < x < 450:
+        return 3 if (x // 18 + y // 8) % 5 else 2
+    for side in (-1, 1):
+        if y < 104 and abs(x - (cx + side * 74)) < (y - 56) * 0.45 and y > 56:
+            return 3
+        if 300 < y < 318 and abs(x - (cx + side * 32)) < 12 and (x // 6) % 2 == 0:
+            return 4
+    if inside_ellipse(x, y, cx, 128, 84, 62):
+        return 2 if inside_ellipse(x, y, cx, 128, 74, 52) else 3
+    if inside_ellipse(x, y, cx, 214, 98, 102):
+        return owl_body(x, y, cx)
+    halo = math.hypot(x - cx, (y - 188) * 1.05)
+    return 1 if 168 < halo < 176 else 0
+
+
+def owl_body(x, y, cx):
+    if inside_ellipse(x, y, cx, 230, 58, 78):
+        chevron = (y + abs(x - cx) * 0.6) % 26
+        return 0 if chevron < 4 else 2
+    return 4 if abs(x - cx) > 80 else 3
+
+
+def flannock_owl():
+    canvas = Canvas(79, 46)
+    canvas.blit(0, 0, render_field(owl_level, 79, 44))
+    canvas.blit(2, 2, ["h o o", " ·", "  the night", "  keeper"])
+    canvas.blit(62, 40, ["♣▄ ▄♣", " ▀█▀"])
+    tag(canvas, "fl/qf")
+    return canvas.lines()
+
+
+def shell_level(x, y, cx, cy, radius):
+    """A spiral shell: bright coils on a mid-tone body."""
+    dx, dy = x - cx, (y - cy) * 1.05
+    r = math.hypot(dx, dy)
+    if r > radius:
+        return None
+    turns = (math.atan2(dy, dx) + math.pi) / (2 * math.pi)
+    coil = (r / (radius / 3.2) - turns) % 1.0
+    if coil < 0.22:
+        return 4
+    return 3 if coil < 0.5 else 2
+
+
+def snail_level(x, y):
+    shell = shell_level(x, y, 300, 196, 104)
+    if shell is not None:
+        return shell
+    if 270 < y < 316 and 70 < x < 420 and snail_body(x, y):
+        return 3 if y > 300 else 4
+    for stalk_x in (92, 122):
+        lean = (stalk_x - 107) * 0.6
+        top = 198
+        if top < y < 280 and abs(x - (stalk_x + lean * (280 - y) / 80)) < 3:
+            return 4
+        if math.hypot(x - (stalk_x + lean), y - top) < 8:
+            return 4
+    if y > 330:
+        return 2 if (x * 7 // 11 + y) % 9 < 3 else 1
+    return 0
+
+
+def snail_body(x, y):
+    head = 80 + (316 - y) * 0.2
+    tail = 420 - (316 - y) * 1.6
+    return head < x < tail and (x > 110 or y > 280 + (110 - x) * 0.3)
+
+
+def flannock_snail():
+    canvas = Canvas(79, 46)
+    canvas.blit(0, 0, render_field(snail_level, 79, 46))
+    for x in range(0, 79, 3):
+        canvas.put(x, 40, "▄" if x % 2 else "♣")
+    canvas.text(2, 2, "slow is a speed too.")
+    tag(canvas, "fl/qf")
+    return canvas.lines()
+
+
+# ---------------------------------------------------------------------------
+# qvt: small pieces with a lot of room around them.
+# ---------------------------------------------------------------------------
+QVT_LETTERS = {
+    "q": ["▄▀▀▄", "▀▄▄█", "   █"],
+    "v": ["█  █", "▀▄▄▀", "    "],
+    "t": ["▄█▄ ", " █  ", " ▀▀ "],
+}
+
+
+def qvt_word():
+    return ["  ".join(QVT_LETTERS[c][row] for c in "qvt") for row in range(3)]
+
+
+def qvt_logo():
+    canvas = Canvas(79, 20)
+    canvas.blit(31, 3, qvt_word())
+    canvas.text(31, 7, "─" * 16)
+    canvas.text(31, 8, "for quillfen  01")
+    canvas.text(31, 12, "pieces in here:")
+    canvas.text(31, 13, "  qvt-logo.nfo")
+    canvas.text(31, 14, "  qvt-tiny.asc")
+    canvas.text(31, 16, "less, but better.")
+    tag(canvas, "qvt")
+    return canvas.lines()
+
+
+TINY_PIECES = [
+    ("moon", [" ▄▀▀", "█   ", " ▀▄▄"]),
+    ("tea", [" ) )", "▐███▌▄", " ▀▀▀"]),
+    ("cat", ["▄   ▄", "█▀▄▀█", "▀▄▄▄▀"]),
+    ("home", ["  ▄▀▄", "▄▀   ▀▄", " █ ▄ █", " █▄█▄█"]),
+    ("rain", ["│ ·  │", " · │ ·", "│  · │"]),
+    ("key", ["▄▀▄▄▄▄", "▀▄▀ ▀ ▀"]),
+    ("leaf", ["  ▄▄▀", "▄█▀", "▀"]),
+    ("wave", ["▄▀▄ ▄▀▄ ▄▀▄", "   ▀   ▀"]),
+    ("heart", ["▄▀▄▀▄", "▀▄ ▄▀", "  ▀"]),
+]
+
+
+def qvt_tiny():
+    canvas = Canvas(79, 40)
+    canvas.text(4, 1, "qvt · nine small things")
+    for index, (name, art) in enumerate(TINY_PIECES):
+        col, row = index % 3, index // 3
+        x, y = 8 + col * 24, 5 + row * 11
+        canvas.blit(x, y, art)
+        canvas.text(x, y + 6, f"{index + 1:02d} {name}")
+    tag(canvas, "qvt")
+    return canvas.lines()
+
+
+# ---------------------------------------------------------------------------
+# The pack's information file.
+# ---------------------------------------------------------------------------
+ARTISTS = [
+    ("Zorrid-", "zorrid", "heavy block letters, halos and long shade ramps"),
+    ("Kettro", "kettro", "cities and landscapes, built up in layers of shade"),
+    ("vEnDrak", "vendrak", "box-drawing geometry: circuits, tunnels, outlines"),
+    ("Flannock", "flannock", "owls, snails and anything else that grows or crawls"),
+    ("qvt", "qvt", "tiny pieces, very few glyphs and a lot of room"),
+]
+
+GREETING = [
+    "Welcome to our first pack. Five artists, one code page, two hundred",
+    "and fifty-six glyphs and far too many late nights. Everything in here",
+    "was drawn for this release: logos, landscapes, circuits, creatures",
+    "and a few very small things. Set your viewer to eighty columns, dim",
+    "the lights and scroll slowly. Some pieces are taller than your screen.",
+    "That is the point.",
+]
+
+NFO_WIDTH = 79
+
+
+class NfoWriter:
+    """Builds the information file line by line inside a double frame."""
+
+    def __init__(self):
+        self.lines = ["╔" + "═" * (NFO_WIDTH - 2) + "╗"]
+
+    def row(self, text="", centre=False):
+        inner = NFO_WIDTH - 4
+        body = text.center(inner) if centre else text.ljust(inner)
+        self.lines.append("║ " + body + " ║")
+
+    def divider(self, title=""):
+        label = f"┤ {title} ├" if title else ""
+        self.lines.append("╟" + ("──" + label).ljust(NFO_WIDTH - 2, "─") + "╢")
+
+    def close(self, signature):
+        fill = "═" * (NFO_WIDTH - 2 - len(signature) - 4)
+        self.lines.append("╚" + fill + "╡ " + signature + " ╞" + "╝")
+
+
+def quillfen_nfo(counts):
+    nfo = NfoWriter()
+    nfo.row()
+    for line in drop_shadow(block_word("QUILLFEN"), dx=1, dy=2):
+        nfo.row(line, centre=True)
+    nfo.row("▄" * 61, centre=True)
+    nfo.row("░▒▓█  Q u i l l f e n   A r t   P a c k   0 1  █▓▒░", centre=True)
+    nfo.row("eighty columns · code page 437 · no colours needed", centre=True)
+    nfo.row()
+    nfo.divider("hello")
+    nfo.row()
+    for line in GREETING:
+        nfo.row("  " + line)
+    nfo.row()
+    nfo.divider("the crew")
+    nfo.row()
+    for name, _, style in ARTISTS:
+        nfo.row(f"  ■ {name:<10} {style}")
+    nfo.row()
+    nfo.divider("the files")
+    nfo.row()
+    nfo_file_table(nfo, counts)
+    nfo.row()
+    nfo.divider("contact")
+    nfo.row()
+    nfo.row("Comments, pieces for the next pack, or a kind word:", centre=True)
+    nfo.row("┌──────────────────────────┐", centre=True)
+    nfo.row("│   quillfen@example.org   │", centre=True)
+    nfo.row("└──────────────────────────┘", centre=True)
+    nfo.row("we read every letter, even the long ones.", centre=True)
+    nfo.row()
+    nfo.close("qf! nfo by vEnDrak")
+    return nfo.lines
+
+
+def nfo_file_table(nfo, counts):
+    rows = ["┌────────────────────────────┬───────┬──────────────┐",
+            "│ file                       │ lines │ by           │",
+            "├────────────────────────────┼───────┼──────────────┤",
+            f"│ {'quillfen.nfo':<26} │ {'-':>5} │ {'the crew':<12} │"]
+    for name, folder, _ in ARTISTS:
+        for path in sorted(p for p in counts if p.startswith(folder + "/")):
+            rows.append(f"│ {path:<26} │ {counts[path]:>5} │ {name:<12} │")
+    rows.append("└────────────────────────────┴───────┴──────────────┘")
+    for row in rows:
+        nfo.row(row, centre=True)
+
+
+# ---------------------------------------------------------------------------
+# Entry point.
+# ---------------------------------------------------------------------------
+PIECES = {
+    "zorrid/zr-logo.asc": zorrid_logo,
+    "zorrid/zr-font.asc": zorrid_font,
+    "zorrid/zr-melt.asc": zorrid_melt,
+    "kettro/k-skyline.asc": kettro_skyline,
+    "kettro/k-descent.asc": kettro_descent,
+    "vendrak/vd-logo.asc": vendrak_logo,
+    "vendrak/vd-circuit.asc": vendrak_circuit,
+    "vendrak/vd-tunnel.asc": vendrak_tunnel,
+    "flannock/fl-owl.asc": flannock_owl,
+    "flannock/fl-snail.asc": flannock_snail,
+    "qvt/qvt-logo.nfo": qvt_logo,
+    "qvt/qvt-tiny.asc": qvt_tiny,
+}
+
+
+def main():
+    counts = {path: write_art(path, make()) for path, make in PIECES.items()}
+    counts["quillfen.nfo"] = write_art("quillfen.nfo", quillfen_nfo(counts))
+    for path, count in counts.items():
+        print(f"pack/{path:<28} {count:>4} lines")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
