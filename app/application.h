@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "app/frmload.h"
+
 #include <memory>
 #include <string>
 

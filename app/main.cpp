@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "music/defaultsoundbackend.h"
+#include "music/soundbackend.h"
 #include "music/soundlibrary.h"
 #include "platform/qtseams.h"
 

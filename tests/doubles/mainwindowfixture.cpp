@@ -1,0 +1,54 @@
+#include "doubles/mainwindowfixture.h"
+
+#include <QDir>
+#include <QFile>
+
+MainWindowFixture::MainWindowFixture(TwipsPerPixel twipsPerPixel)
+{
+    fakes.display.value = twipsPerPixel;
+    auto backend = std::make_unique<FakeSoundBackend>();
+    sound = backend.get();
+    soundLibrary = std::make_unique<SoundLibrary>(std::move(backend));
+}
+
+MainWindowFixture::~MainWindowFixture() = default;
+
+FrmMain& MainWindowFixture::create()
+{
+    FrmMainHost host{packFolder(), [this] { ++splashDestroyed; }, [this] { ++programEnded; }};
+    frmMain_ = std::make_unique<FrmMain>(fakes.platform(), *soundLibrary, std::move(host));
+    return *frmMain_;
+}
+
+FrmMain& MainWindowFixture::load()
+{
+    create().Form_Load();
+    return *frmMain_;
+}
+
+std::string MainWindowFixture::packFolder() const
+{
+    return QFile::encodeName(packDir_.path()).toStdString();
+}
+
+std::string MainWindowFixture::path(const std::string& relative) const
+{
+    return packFolder() + '/' + relative;
+}
+
+void MainWindowFixture::writeFile(const std::string& relative, const QByteArray& bytes) const
+{
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path(relative))));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+void MainWindowFixture::makeFolder(const std::string& relative) const
+{
+    QDir().mkpath(QFile::decodeName(QByteArray::fromStdString(path(relative))));
+}
+
+void MainWindowFixture::removeFile(const std::string& relative) const
+{
+    QFile::remove(QFile::decodeName(QByteArray::fromStdString(path(relative))));
+}
