@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+#include <string>
+
+// Files are read in chunks of this size.
+constexpr qsizetype artTextChunkSize = 1 << 20;
+
+// The text the art area shows for the file at path (raw bytes, any
+// encoding): lines ended by CR or CR LF, joined with CR LF (see LineJoiner),
+// without a SAUCE record at the end. nullopt if the path is not a readable
+// regular file or a read fails.
+std::optional<QByteArray> readArtText(const std::string& path);

@@ -1,0 +1,134 @@
+#include "art/artview.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int sunkenFrameWidth = 2;
+
+int clampToInt(qint64 value)
+{
+    return static_cast<int>(std::clamp<qint64>(value, 0, std::numeric_limits<int>::max()));
+}
+
+// Scrolling goes by whole cells: the range lets the last cell show in full.
+void setCellRange(QScrollBar& bar, qint64 cells, double viewPixels, double cellPixels)
+{
+    const auto visible = std::max<qint64>(1, static_cast<qint64>(std::floor(viewPixels / cellPixels)));
+    bar.setRange(0, clampToInt(cells - visible));
+    bar.setPageStep(clampToInt(visible));
+    bar.setSingleStep(1);
+}
+
+} // namespace
+
+ArtView::ArtView(QWidget* parent, const DisplayScale& display, TwipRect rect)
+    : QAbstractScrollArea(parent), twips_(*this, display, rect)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setLineWidth(sunkenFrameWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+    viewport()->setCursor(Qt::ArrowCursor);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    updateScrollBars();
+}
+
+ArtView::~ArtView() = default;
+
+void ArtView::setText(const QByteArray& text)
+{
+    text_ = text;
+    lines_ = ArtLines(text_);
+    updateScrollBars();
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
+}
+
+void ArtView::setForeColor(ColourValue colour)
+{
+    foreColor_ = colour;
+    viewport()->update();
+}
+
+void ArtView::setBackColor(ColourValue colour)
+{
+    backColor_ = colour;
+    viewport()->update();
+}
+
+QImage ArtView::renderText()
+{
+    preparePainter();
+    return painter_.renderAll(lines_);
+}
+
+void ArtView::preparePainter()
+{
+    painter_.setColours(resolveColour(foreColor_, palette()), resolveColour(backColor_, palette()));
+    painter_.setGrid(CellGrid::forScale(twips_.twipsPerPixel()));
+}
+
+void ArtView::updateScrollBars()
+{
+    const QSizeF cell = CellGrid::forScale(twips_.twipsPerPixel()).cellSize();
+    // Works before the first layout too: with both bars always on, this is
+    // the viewport's size.
+    const QSize view = maximumViewportSize();
+    setCellRange(*horizontalScrollBar(), lines_.longest(), view.width(), cell.width());
+    setCellRange(*verticalScrollBar(), lines_.count(), view.height(), cell.height());
+}
+
+void ArtView::paintEvent(QPaintEvent* event)
+{
+    preparePainter();
+    const CellGrid& grid = painter_.grid();
+    const QRect target = event->rect();
+    const ContentPoint origin{grid.columnEdge(horizontalScrollBar()->value()) + target.x(),
+                              grid.rowEdge(verticalScrollBar()->value()) + target.y()};
+    QPainter painter(viewport());
+    painter_.paint(painter, target, origin, lines_);
+}
+
+void ArtView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void ArtView::scrollContentsBy(int /*dx*/, int /*dy*/)
+{
+    viewport()->update();
+}
+
+void ArtView::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mouseMove();
+}
+
+void ArtView::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && viewport()->rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+void ArtView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    emit gotFocus();
+}

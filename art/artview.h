@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QByteArray>
+
+#include "art/artlines.h"
+#include "art/glyphpainter.h"
+#include "platform/colour.h"
+#include "platform/twipgeometry.h"
+
+// The art area: shows a text byte for byte, each byte drawn with its code
+// page 437 glyph from the project's 6 x 8 bitmap font, lines separated by
+// CR LF. Read-only, no caret, no selection; scroll bars on both sides.
+class ArtView final : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    ArtView(QWidget* parent, const DisplayScale& display, TwipRect rect);
+    ~ArtView() override;
+
+    TwipGeometry& twips() { return twips_; }
+
+    const QByteArray& text() const { return text_; }
+    void setText(const QByteArray& text);
+
+    ColourValue foreColor() const { return foreColor_; }
+    ColourValue backColor() const { return backColor_; }
+    void setForeColor(ColourValue colour);
+    void setBackColor(ColourValue colour);
+
+    // The whole text as the view draws it (its colours and cell size), for
+    // tests and tools; a null image for an empty text.
+    QImage renderText();
+
+signals:
+    void clicked();
+    void mouseMove();
+    void gotFocus();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    // Brings the painter's colours and cell size up to date with the view.
+    void preparePainter();
+    void updateScrollBars();
+
+    TwipGeometry twips_;
+    QByteArray text_;
+    ArtLines lines_;
+    GlyphPainter painter_;
+    ColourValue foreColor_ = Colours::gold;
+    ColourValue backColor_ = Colours::black;
+};

@@ -1,0 +1,95 @@
+#include "art/glyphpainter.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+GlyphPainter::GlyphPainter(const GlyphFont& font) : font_(font) {}
+
+void GlyphPainter::setColours(QColor fore, QColor back)
+{
+    if (fore.rgb() != fore_ || back.rgb() != back_) {
+        fore_ = fore.rgb();
+        back_ = back.rgb();
+        atlases_.clear();
+    }
+}
+
+void GlyphPainter::setGrid(const CellGrid& grid)
+{
+    if (!(grid == grid_)) {
+        grid_ = grid;
+        atlases_.clear();
+    }
+}
+
+const GlyphAtlas& GlyphPainter::atlas(QSize cell)
+{
+    for (const GlyphAtlas& built : atlases_) {
+        if (built.cellSize() == cell) {
+            return built;
+        }
+    }
+    return atlases_.emplace_back(font_, cell, fore_, back_);
+}
+
+void GlyphPainter::render(QImage& image, ContentPoint origin, const ArtLines& lines)
+{
+    image.fill(back_);
+    if (image.isNull() || lines.count() == 0) {
+        return;
+    }
+    const qint64 firstRow = grid_.rowAt(origin.y);
+    const qint64 lastRow = std::min<qint64>(grid_.rowAt(origin.y + image.height() - 1), lines.count() - 1);
+    for (qint64 row = firstRow; row <= lastRow; ++row) {
+        renderLine(image, origin, row, lines.line(row));
+    }
+}
+
+void GlyphPainter::renderLine(QImage& image, ContentPoint origin, qint64 row, QByteArrayView line)
+{
+    const qint64 top = grid_.rowEdge(row) - origin.y;
+    const auto height = static_cast<int>(grid_.rowEdge(row + 1) - grid_.rowEdge(row));
+    const qint64 firstColumn = grid_.columnAt(origin.x);
+    const qint64 lastColumn = std::min<qint64>(grid_.columnAt(origin.x + image.width() - 1), line.size() - 1);
+    for (qint64 column = firstColumn; column <= lastColumn; ++column) {
+        const qint64 left = grid_.columnEdge(column) - origin.x;
+        const auto width = static_cast<int>(grid_.columnEdge(column + 1) - grid_.columnEdge(column));
+        const QRect cell(static_cast<int>(left), static_cast<int>(top), width, height);
+        copyCell(image, cell, atlas(cell.size()), static_cast<unsigned char>(line[column]));
+    }
+}
+
+// Copies the glyph's pixels to the part of cell that lies inside the image.
+void GlyphPainter::copyCell(QImage& image, const QRect& cell, const GlyphAtlas& atlas, unsigned char glyph)
+{
+    const QRect visible = cell & image.rect();
+    const auto bytes = static_cast<std::size_t>(visible.width()) * sizeof(QRgb);
+    const int skip = visible.left() - cell.left();
+    for (int y = visible.top(); y <= visible.bottom(); ++y) {
+        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y)) + visible.left();
+        std::memcpy(target, atlas.row(glyph, y - cell.top()) + skip, bytes);
+    }
+}
+
+void GlyphPainter::paint(QPainter& painter, const QRect& target, ContentPoint origin, const ArtLines& lines)
+{
+    QImage frame(target.size(), QImage::Format_RGB32);
+    render(frame, origin, lines);
+    painter.drawImage(target.topLeft(), frame);
+}
+
+QImage GlyphPainter::renderAll(const ArtLines& lines)
+{
+    const qint64 width = grid_.columnEdge(lines.longest());
+    const qint64 height = grid_.rowEdge(lines.count());
+    constexpr qint64 limit = std::numeric_limits<int>::max();
+    if (width <= 0 || height <= 0 || width > limit || height > limit) {
+        return {};
+    }
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    render(image, {}, lines);
+    return image;
+}

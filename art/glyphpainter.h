@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <vector>
+
+#include "art/artlines.h"
+#include "art/cellgrid.h"
+#include "art/glyphatlas.h"
+#include "art/glyphfont.h"
+
+class QPainter;
+
+// Draws art text cell by cell from pre-coloured glyph atlases: each visible
+// cell is a copy of whole pixel rows, so the cost follows the number of
+// visible cells, not the size of the text.
+class GlyphPainter {
+public:
+    explicit GlyphPainter(const GlyphFont& font = GlyphFont::builtIn());
+
+    void setColours(QColor fore, QColor back);
+    void setGrid(const CellGrid& grid);
+    const CellGrid& grid() const { return grid_; }
+
+    // Fills image with the background and draws every cell of lines that
+    // falls into it; the image's pixel (0, 0) shows content pixel origin.
+    void render(QImage& image, ContentPoint origin, const ArtLines& lines);
+
+    // Paints target (in the painter's coordinates) with the content that
+    // starts at content pixel origin, in one blit.
+    void paint(QPainter& painter, const QRect& target, ContentPoint origin, const ArtLines& lines);
+
+    // The whole text, (longest line) x (line count) cells with no margin; a
+    // null image for an empty text or one too large for an image.
+    QImage renderAll(const ArtLines& lines);
+
+private:
+    const GlyphAtlas& atlas(QSize cell);
+    void renderLine(QImage& image, ContentPoint origin, qint64 row, QByteArrayView line);
+    void copyCell(QImage& image, const QRect& cell, const GlyphAtlas& atlas, unsigned char glyph);
+
+    const GlyphFont& font_;
+    CellGrid grid_;
+    QRgb fore_ = qRgb(0xFF, 0xFF, 0xFF);
+    QRgb back_ = qRgb(0, 0, 0);
+    std::vector<GlyphAtlas> atlases_; // one per cell size in use (at most four)
+};

@@ -1,0 +1,62 @@
+#include "art/linejoiner.h"
+
+#include <cstring>
+
+namespace {
+constexpr char cr = '\r';
+constexpr char lf = '\n';
+constexpr char crLf[] = "\r\n";
+} // namespace
+
+LineJoiner::LineJoiner(qsizetype expectedSize)
+{
+    text_.reserve(expectedSize);
+}
+
+void LineJoiner::feed(QByteArrayView chunk)
+{
+    const char* pos = chunk.data();
+    const char* const end = pos + chunk.size();
+    while (pos < end) {
+        if (afterCr_) {
+            afterCr_ = false;
+            if (*pos == lf) {
+                ++pos;
+                continue;
+            }
+        }
+        const auto* found = static_cast<const char*>(std::memchr(pos, cr, static_cast<std::size_t>(end - pos)));
+        const char* runEnd = found ? found : end;
+        appendRun(pos, runEnd);
+        if (!found) {
+            return;
+        }
+        endLine();
+        pos = found + 1;
+    }
+}
+
+// Bytes of the current line; the first bytes of a new line add the separator.
+void LineJoiner::appendRun(const char* begin, const char* end)
+{
+    if (begin == end) {
+        return;
+    }
+    if (separatorPending_) {
+        text_.append(crLf, 2);
+        separatorPending_ = false;
+    }
+    text_.append(begin, end - begin);
+    started_ = true;
+}
+
+// A CR: the current line (possibly empty) ends here.
+void LineJoiner::endLine()
+{
+    if (separatorPending_) {
+        // The line that just ended was empty but follows kept text.
+        text_.append(crLf, 2);
+    }
+    separatorPending_ = started_;
+    afterCr_ = true;
+}

@@ -1,0 +1,74 @@
+// art-render FILE OUT.png [--scheme gold|white|black]: paints the text the
+// art area would show for FILE, 6 x 8 pixels a cell, into a PNG.
+
+#include "art/artlines.h"
+#include "art/arttext.h"
+#include "art/glyphpainter.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+namespace {
+
+struct ColourScheme {
+    QColor fore;
+    QColor back;
+};
+
+std::optional<ColourScheme> schemeNamed(const char* name)
+{
+    if (std::strcmp(name, "gold") == 0) {
+        return ColourScheme{QColor(0xDA, 0x95, 0x4A), Qt::black};
+    }
+    if (std::strcmp(name, "white") == 0) {
+        return ColourScheme{Qt::white, Qt::black};
+    }
+    if (std::strcmp(name, "black") == 0) {
+        return ColourScheme{Qt::black, Qt::white};
+    }
+    return std::nullopt;
+}
+
+int fail(const char* message, const char* detail)
+{
+    std::fprintf(stderr, "art-render: %s%s\n", message, detail);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool schemeGiven = argc == 5 && std::strcmp(argv[3], "--scheme") == 0;
+    if (argc != 3 && !schemeGiven) {
+        std::fprintf(stderr, "usage: art-render FILE OUT.png [--scheme gold|white|black]\n");
+        return 2;
+    }
+    const auto scheme = schemeNamed(schemeGiven ? argv[4] : "gold");
+    if (!scheme) {
+        return fail("unknown colour scheme ", argv[4]);
+    }
+    const auto text = readArtText(argv[1]);
+    if (!text) {
+        return fail("cannot read ", argv[1]);
+    }
+    if (text->isEmpty()) {
+        return fail("no art to render (the text is empty): ", argv[1]);
+    }
+    GlyphPainter painter;
+    painter.setColours(scheme->fore, scheme->back);
+    const QImage image = painter.renderAll(ArtLines(*text));
+    if (image.isNull()) {
+        return fail("the art is too large for one image: ", argv[1]);
+    }
+    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        return fail("cannot write ", argv[2]);
+    }
+    return 0;
+}

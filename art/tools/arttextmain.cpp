@@ -1,0 +1,24 @@
+// art-text FILE: writes the text the art area would show for FILE to stdout.
+
+#include "art/arttext.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: art-text FILE\n");
+        return 2;
+    }
+    const auto text = readArtText(argv[1]);
+    if (!text) {
+        std::fprintf(stderr, "art-text: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    const auto size = static_cast<std::size_t>(text->size());
+    if (std::fwrite(text->constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "art-text: cannot write the output\n");
+        return 1;
+    }
+    return 0;
+}

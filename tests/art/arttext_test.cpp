@@ -1,0 +1,143 @@
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "art/arttext.h"
+#include "art/linejoiner.h"
+
+namespace {
+
+// Writes bytes to a file through POSIX, so any name and content round-trip.
+void writeFile(const std::string& path, const QByteArray& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    QVERIFY(file);
+    QCOMPARE(std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file),
+             static_cast<std::size_t>(bytes.size()));
+    QCOMPARE(std::fclose(file), 0);
+}
+
+} // namespace
+
+class ArtTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(dir_.isValid()); }
+
+    void lineRule_data();
+    void lineRule();
+    void lineRuleInTinyChunks_data() { lineRule_data(); }
+    void lineRuleInTinyChunks();
+    void crLfSplitAcrossReadChunks();
+    void unreadablePathsGiveNothing();
+    void pathIsRawBytes();
+    void anyBytesSurvive();
+    void longSingleLine();
+
+private:
+    std::string path(const char* name) const { return (dir_.path() + '/' + name).toStdString(); }
+    QTemporaryDir dir_;
+};
+
+void ArtTextTest::lineRule_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("empty file") << QByteArray() << QByteArray();
+    QTest::newRow("leading empty lines vanish") << QByteArray("\r\n\r\nX") << QByteArray("X");
+    QTest::newRow("only line ends") << QByteArray("\r\n\r\r\n") << QByteArray();
+    QTest::newRow("spaces line keeps what follows") << QByteArray("   \r\n\r\nA") << QByteArray("   \r\n\r\nA");
+    QTest::newRow("line end before end of file") << QByteArray("A\r\nB\r\n") << QByteArray("A\r\nB");
+    QTest::newRow("empty last line") << QByteArray("A\r\nB\r\n\r\n") << QByteArray("A\r\nB\r\n");
+    QTest::newRow("two empty last lines") << QByteArray("A\r\n\r\n\r\n") << QByteArray("A\r\n\r\n");
+    QTest::newRow("lone LFs stay in the line") << QByteArray("A\nB\nC") << QByteArray("A\nB\nC");
+    QTest::newRow("lone CRs end lines") << QByteArray("A\rB\rC") << QByteArray("A\r\nB\r\nC");
+    QTest::newRow("final CR") << QByteArray("A\r") << QByteArray("A");
+    QTest::newRow("LF CR is not a pair") << QByteArray("A\n\rB") << QByteArray("A\n\r\nB");
+    QTest::newRow("CR CR LF") << QByteArray("A\r\r\nB") << QByteArray("A\r\n\r\nB");
+    QTest::newRow("mixed endings") << QByteArray("\nA\r\n\rB\n\r") << QByteArray("\nA\r\n\r\nB\n");
+}
+
+void ArtTextTest::lineRule()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, text);
+    writeFile(path("art.txt"), file);
+    const auto read = readArtText(path("art.txt"));
+    QVERIFY(read);
+    QCOMPARE(*read, text);
+}
+
+// Every byte boundary is a chunk boundary here.
+void ArtTextTest::lineRuleInTinyChunks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, text);
+    LineJoiner joiner(file.size());
+    for (const char byte : file) {
+        joiner.feed(QByteArrayView(&byte, 1));
+    }
+    QCOMPARE(joiner.take(), text);
+}
+
+void ArtTextTest::crLfSplitAcrossReadChunks()
+{
+    QByteArray file(artTextChunkSize - 1, 'a');
+    file += "\r\nb\r";      // CR last in the first chunk, its LF first in the next
+    file += "c";
+    QByteArray text(artTextChunkSize - 1, 'a');
+    text += "\r\nb\r\nc";
+    writeFile(path("big.txt"), file);
+    const auto read = readArtText(path("big.txt"));
+    QVERIFY(read);
+    QCOMPARE(read->size(), text.size());
+    QVERIFY(*read == text);
+}
+
+void ArtTextTest::unreadablePathsGiveNothing()
+{
+    QVERIFY(!readArtText(dir_.path().toStdString()));
+    QVERIFY(!readArtText(path("missing.txt")));
+    QVERIFY(!readArtText(""));
+    writeFile(path("vanishing.txt"), "art");
+    QCOMPARE(::unlink(path("vanishing.txt").c_str()), 0);
+    QVERIFY(!readArtText(path("vanishing.txt")));
+}
+
+void ArtTextTest::pathIsRawBytes()
+{
+    const std::string name = path("caf\xE9-\xFF\x80.txt"); // not UTF-8
+    writeFile(name, "ok\r\n");
+    const auto read = readArtText(name);
+    QVERIFY(read);
+    QCOMPARE(*read, QByteArray("ok"));
+}
+
+void ArtTextTest::anyBytesSurvive()
+{
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte != '\r') {
+            all += static_cast<char>(byte);
+        }
+    }
+    writeFile(path("all.bin"), all + '\r' + all);
+    const auto read = readArtText(path("all.bin"));
+    QVERIFY(read);
+    QCOMPARE(*read, all + "\r\n" + all);
+}
+
+void ArtTextTest::longSingleLine()
+{
+    QByteArray line(10 * 1024 * 1024, '\xB1');
+    line[0] = '\0';
+    writeFile(path("long.txt"), line + "\r\n");
+    const auto read = readArtText(path("long.txt"));
+    QVERIFY(read);
+    QVERIFY(*read == line);
+}
+
+QTEST_GUILESS_MAIN(ArtTextTest)
+#include "arttext_test.moc"

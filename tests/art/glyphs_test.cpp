@@ -1,0 +1,218 @@
+#include <QImage>
+#include <QTest>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "art/artlines.h"
+#include "art/cp437.h"
+#include "art/glyphfont.h"
+#include "art/glyphpainter.h"
+
+namespace {
+
+const QRgb lit = qRgb(0xFF, 0xFF, 0xFF);
+
+// The text painted white on black by the viewer's painting code and font.
+QImage paint(const QByteArray& text, QSizeF cell = QSizeF(6, 8))
+{
+    GlyphPainter painter;
+    painter.setColours(Qt::white, Qt::black);
+    painter.setGrid(CellGrid(cell));
+    return painter.renderAll(ArtLines(text));
+}
+
+int countLit(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += image.pixel(x, y) == lit ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+int countLit(const QImage& image)
+{
+    return countLit(image, image.rect());
+}
+
+// The cell's pixels, for comparing glyphs.
+std::vector<QRgb> cellPixels(const QImage& image, int column)
+{
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            pixels.push_back(image.pixel(column * 6 + x, y));
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+class GlyphsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void builtInFontIsComplete();
+    void fontRejectsWrongSizes();
+    void fullBlocksMakeOneRectangle();
+    void shadesGrowDarker();
+    void halfBlocksFillTheirHalves_data();
+    void halfBlocksFillTheirHalves();
+    void boxLinesReachTheCellEdges();
+    void glyphsAreDistinct();
+    void imageIsExactlyTheText();
+    void fractionalCellsTileWithoutGaps();
+    void cellEdgesAgreeWithCellLookup();
+    void cp437Table();
+};
+
+void GlyphsTest::builtInFontIsComplete()
+{
+    QVERIFY(GlyphFont::fromFile(GlyphFont::resourcePath));
+}
+
+void GlyphsTest::fontRejectsWrongSizes()
+{
+    QVERIFY(GlyphFont::fromBytes(QByteArray(2048, '\0')));
+    QVERIFY(!GlyphFont::fromBytes(QByteArray(2047, '\0')));
+    QVERIFY(!GlyphFont::fromBytes(QByteArray(2049, '\0')));
+    QVERIFY(!GlyphFont::fromBytes(QByteArray()));
+    QVERIFY(!GlyphFont::fromFile(":/no/such/font.bin"));
+}
+
+void GlyphsTest::fullBlocksMakeOneRectangle()
+{
+    const QImage image = paint("\xDB\xDB\xDB\xDB\xDB\r\n\xDB\xDB\xDB\xDB\xDB");
+    QCOMPARE(image.size(), QSize(30, 16));
+    QCOMPARE(countLit(image), 30 * 16);
+}
+
+void GlyphsTest::shadesGrowDarker()
+{
+    const QImage image = paint("\xB0\xB1\xB2");
+    const int light = countLit(image, QRect(0, 0, 6, 8));
+    const int medium = countLit(image, QRect(6, 0, 6, 8));
+    const int dark = countLit(image, QRect(12, 0, 6, 8));
+    QVERIFY(0 < light);
+    QVERIFY(light < medium);
+    QVERIFY(medium < dark);
+    QVERIFY(dark < 48);
+}
+
+void GlyphsTest::halfBlocksFillTheirHalves_data()
+{
+    QTest::addColumn<QByteArray>("glyph");
+    QTest::addColumn<QRect>("half");
+    QTest::newRow("lower 0xDC") << QByteArray("\xDC") << QRect(0, 4, 6, 4);
+    QTest::newRow("left 0xDD") << QByteArray("\xDD") << QRect(0, 0, 3, 8);
+    QTest::newRow("right 0xDE") << QByteArray("\xDE") << QRect(3, 0, 3, 8);
+    QTest::newRow("upper 0xDF") << QByteArray("\xDF") << QRect(0, 0, 6, 4);
+}
+
+void GlyphsTest::halfBlocksFillTheirHalves()
+{
+    QFETCH(QByteArray, glyph);
+    QFETCH(QRect, half);
+    const QImage image = paint(glyph);
+    QCOMPARE(countLit(image, half), 24);
+    QCOMPARE(countLit(image), 24);
+}
+
+// Three in a row (and three stacked) must join into one unbroken line.
+void GlyphsTest::boxLinesReachTheCellEdges()
+{
+    const QImage across = paint("\xC4\xC4\xC4");
+    int fullRows = 0;
+    for (int y = 0; y < 8; ++y) {
+        fullRows += countLit(across, QRect(0, y, 18, 1)) == 18 ? 1 : 0;
+    }
+    QCOMPARE(fullRows, 1);
+
+    const QImage down = paint("\xB3\r\n\xB3\r\n\xB3");
+    int fullColumns = 0;
+    for (int x = 0; x < 6; ++x) {
+        fullColumns += countLit(down, QRect(x, 0, 1, 24)) == 24 ? 1 : 0;
+    }
+    QCOMPARE(fullColumns, 1);
+}
+
+void GlyphsTest::glyphsAreDistinct()
+{
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte) {
+        all += static_cast<char>(byte == '\r' ? 0 : byte); // CR is tested alone below
+    }
+    const QImage image = paint(all);
+    const QImage crImage = paint("\r");
+    std::set<std::vector<QRgb>> seen;
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto pixels = byte == '\r' ? cellPixels(crImage, 0) : cellPixels(image, byte);
+        const bool blank = std::all_of(pixels.begin(), pixels.end(), [](QRgb p) { return p != lit; });
+        const bool shouldBeBlank = byte == 0x00 || byte == 0x20 || byte == 0xFF;
+        QVERIFY2(blank == shouldBeBlank, qPrintable(QString::number(byte, 16)));
+        if (!blank) {
+            QVERIFY2(seen.insert(pixels).second, qPrintable(QString::number(byte, 16)));
+        }
+    }
+}
+
+// No margin: (longest line x 6) by (lines x 8), short lines padded with background.
+void GlyphsTest::imageIsExactlyTheText()
+{
+    const QImage image = paint("\xDB\r\n\xDB\xDB\xDB\r\n");
+    QCOMPARE(image.size(), QSize(18, 24));
+    QCOMPARE(countLit(image), 4 * 48);
+    QCOMPARE(countLit(image, QRect(6, 0, 12, 8)), 0);
+    QVERIFY(paint("").isNull());
+}
+
+// 12 twips per pixel: cells of 7.5 x 10 pixels, edges rounded one by one.
+void GlyphsTest::fractionalCellsTileWithoutGaps()
+{
+    const QImage blocks = paint("\xDB\xDB\xDB\xDB\r\n\xDB\xDB\xDB\xDB", QSizeF(7.5, 10));
+    QCOMPARE(blocks.size(), QSize(30, 20));
+    QCOMPARE(countLit(blocks), 30 * 20);
+
+    const QImage down = paint("\xB3\r\n\xB3\r\n\xB3", QSizeF(7.5, 10));
+    int fullColumns = 0;
+    for (int x = 0; x < down.width(); ++x) {
+        fullColumns += countLit(down, QRect(x, 0, 1, 30)) == 30 ? 1 : 0;
+    }
+    QVERIFY(fullColumns >= 1);
+
+    const QImage halves = paint("\xDD\xDD", QSizeF(7.5, 10));
+    QCOMPARE(countLit(halves, QRect(0, 0, 15, 10)), countLit(halves));
+    QVERIFY(countLit(halves) >= 2 * 3 * 10); // at least a scaled half of each cell
+}
+
+void GlyphsTest::cellEdgesAgreeWithCellLookup()
+{
+    for (const double size : {6.0, 7.5, 4.8, 9.375, 10.0 / 3}) {
+        const CellGrid grid(QSizeF(size, size));
+        for (qint64 pixel = 0; pixel < 500; ++pixel) {
+            const qint64 column = grid.columnAt(pixel);
+            QVERIFY(grid.columnEdge(column) <= pixel);
+            QVERIFY(pixel < grid.columnEdge(column + 1));
+        }
+    }
+    const CellGrid design = CellGrid::forScale(TwipsPerPixel{15, 15});
+    QCOMPARE(design.cellSize(), QSizeF(6, 8));
+    QCOMPARE(CellGrid::forScale(TwipsPerPixel{12, 12}).cellSize(), QSizeF(7.5, 10));
+}
+
+void GlyphsTest::cp437Table()
+{
+    QCOMPARE(cp437ToString("\x01\x1F" "Az\x7F\x80\xB0\xDB\xE1\xFE"), QString::fromUtf8("☺▼Az⌂Ç░█ß■"));
+    std::set<char16_t> seen;
+    for (int byte = 0; byte < 256; ++byte) {
+        seen.insert(cp437ToUnicode(static_cast<unsigned char>(byte)));
+    }
+    QCOMPARE(seen.size(), std::size_t(255)); // 0x00 and 0x20 are both a space
+}
+
+QTEST_GUILESS_MAIN(GlyphsTest)
+#include "glyphs_test.moc"
