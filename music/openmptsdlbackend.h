@@ -1,0 +1,41 @@
+#pragma once
+
+#include "music/soundbackend.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class SongDecoder;
+
+// The program's sound engine: libopenmpt decodes the song, SDL2 plays it.
+// SDL calls fillAudio on its own audio thread with the device lock held;
+// every change to the song or to playing_ takes the same lock.
+class OpenMptSdlBackend : public SoundBackend {
+public:
+    // Frames per audio callback: about 23 ms at 44.1 kHz.
+    static constexpr int bufferFrames = 1024;
+
+    OpenMptSdlBackend();
+    ~OpenMptSdlBackend() override;
+    OpenMptSdlBackend(const OpenMptSdlBackend&) = delete;
+    OpenMptSdlBackend& operator=(const OpenMptSdlBackend&) = delete;
+
+    bool openDevice(int mixRate) override;
+    bool load(const std::string& path) override;
+    bool play() override;
+    void stop() override;
+    void close() override;
+    bool isPlaying() const override;
+    int loadedSongCount() const override;
+
+private:
+    static void fillAudio(void* backend, std::uint8_t* stream, int byteCount);
+    void mix(float* interleavedStereo, std::size_t frames);
+    void replaceSong(std::unique_ptr<SongDecoder> song);
+
+    std::uint32_t deviceId_ = 0;
+    int mixRate_ = 0;
+    std::unique_ptr<SongDecoder> song_;
+    bool playing_ = false;
+};

@@ -1,0 +1,52 @@
+// Without a usable audio driver the real engine reports failure and stays usable.
+#include "music/defaultsoundbackend.h"
+#include "music/soundbackend.h"
+#include "music/soundlibrary.h"
+#include "music/xmfixture.h"
+
+#include <QtTest>
+
+class NoSoundDeviceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qputenv("SDL_AUDIODRIVER", "orvelle-no-such-driver"); }
+
+    void initFailsAndTheRestStaysSafe()
+    {
+        QTemporaryDir dir;
+        const std::string songPath = dir.filePath("tiny.XM").toStdString();
+        QVERIFY(writeBytes(QString::fromStdString(songPath), tinyXmModule()));
+
+        SoundLibrary library(makeDefaultSoundBackend());
+        QVERIFY(!library.FSOUND_Init(44100, 32, 0));
+        // Loading needs no device, but playing does.
+        const SongHandle song = library.FMUSIC_LoadSong(songPath);
+        QVERIFY(song != 0);
+        QVERIFY(!library.FMUSIC_PlaySong(song));
+        library.FMUSIC_StopSong(song);
+        library.FSOUND_Close();
+        library.FSOUND_Close();
+        QVERIFY(!library.FMUSIC_PlaySong(song));
+    }
+
+    void initCanBeRetried()
+    {
+        SoundLibrary library(makeDefaultSoundBackend());
+        QVERIFY(!library.FSOUND_Init(44100, 32, 0));
+        QVERIFY(!library.FSOUND_Init(44100, 32, 0));
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        QVERIFY(library.FSOUND_Init(44100, 32, 0));
+        qputenv("SDL_AUDIODRIVER", "orvelle-no-such-driver");
+    }
+
+    void closeWithoutInitIsSafe()
+    {
+        SoundLibrary library(makeDefaultSoundBackend());
+        library.FSOUND_Close();
+        library.FSOUND_Close();
+    }
+};
+
+QTEST_GUILESS_MAIN(NoSoundDeviceTest)
+#include "tst_nosounddevice.moc"

@@ -1,0 +1,223 @@
+// SoundLibrary's results and handle rules, over a fake engine.
+#include "doubles/fakesoundbackend.h"
+#include "music/soundlibrary.h"
+
+#include <QtTest>
+
+#include <set>
+
+namespace {
+
+const std::string songPath = "k-moor.XM";
+
+struct Rig {
+    Rig() : backend(new FakeSoundBackend), library(std::unique_ptr<SoundBackend>(backend)) {}
+    FakeSoundBackend* backend;
+    SoundLibrary library;
+};
+
+} // namespace
+
+class SoundLibraryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initReportsWhetherTheDeviceOpened_data()
+    {
+        QTest::addColumn<bool>("openSucceeds");
+        QTest::addColumn<int>("mixRate");
+        QTest::addColumn<bool>("expected");
+        QTest::addColumn<int>("expectedOpenCalls");
+        QTest::newRow("device opens") << true << 44100 << true << 1;
+        QTest::newRow("no device") << false << 44100 << false << 1;
+        QTest::newRow("zero mix rate") << true << 0 << false << 0;
+        QTest::newRow("negative mix rate") << true << -44100 << false << 0;
+        QTest::newRow("absurd mix rate") << true << 10'000'000 << false << 0;
+    }
+
+    void initReportsWhetherTheDeviceOpened()
+    {
+        QFETCH(bool, openSucceeds);
+        QFETCH(int, mixRate);
+        QFETCH(bool, expected);
+        QFETCH(int, expectedOpenCalls);
+        Rig rig;
+        rig.backend->openSucceeds = openSucceeds;
+        QCOMPARE(rig.library.FSOUND_Init(mixRate, 32, 0), expected);
+        QCOMPARE(rig.backend->openCalls, expectedOpenCalls);
+    }
+
+    void initPassesTheMixRateAndOpensOnce()
+    {
+        Rig rig;
+        QVERIFY(rig.library.FSOUND_Init(22050, 32, 0));
+        QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
+        QCOMPARE(rig.backend->openCalls, 1);
+        QCOMPARE(rig.backend->lastMixRate, 22050);
+    }
+
+    void initThrowsWhenTheLibraryIsMissing()
+    {
+        Rig rig;
+        rig.backend->libraryMissing = true;
+        QVERIFY_THROWS_EXCEPTION(SoundLibraryUnavailable, rig.library.FSOUND_Init(44100, 32, 0));
+        // The failed start leaves the library closable.
+        rig.library.FSOUND_Close();
+        QVERIFY(!rig.backend->isDeviceOpen());
+    }
+
+    void loadGivesAHandleOrZero()
+    {
+        Rig rig;
+        QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
+        const SongHandle song = rig.library.FMUSIC_LoadSong(songPath);
+        QVERIFY(song != 0);
+        QCOMPARE(rig.backend->lastLoadedPath, songPath);
+        QVERIFY(!rig.backend->isPlaying());
+
+        rig.backend->loadSucceeds = false;
+        QCOMPARE(rig.library.FMUSIC_LoadSong("missing.XM"), SongHandle{0});
+        QCOMPARE(rig.library.FMUSIC_LoadSong(""), SongHandle{0});
+    }
+
+    void playNeedsTheCurrentHandleAndAnOpenDevice()
+    {
+        Rig rig;
+        const SongHandle beforeInit = rig.library.FMUSIC_LoadSong(songPath);
+        QVERIFY(beforeInit != 0);
+        QVERIFY(!rig.library.FMUSIC_PlaySong(beforeInit));
+        QCOMPARE(rig.backend->playCalls, 0);
+
+        QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
+        QVERIFY(!rig.library.FMUSIC_PlaySong(0));
+        QVERIFY(!rig.library.FMUSIC_PlaySong(beforeInit + 1000));
+        QVERIFY(rig.library.FMUSIC_PlaySong(beforeInit));
+        QVERIFY(rig.backend->isPlaying());
+    }
+
+    void playReportsTheEnginesRefusal()
+    {
+        Rig rig;
+        QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
+        rig.backend->playSucceeds = false;
+        QVERIFY(!rig.library.FMUSIC_PlaySong(rig.library.FMUSIC_LoadSong(songPath)));
+    }
+
+    void stopSilencesOnlyTheCurrentSong()
+    {
+        Rig rig;
+        QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
+        const SongHandle song = rig.library.FMUSIC_LoadSong(songPath);
+        QVERIFY(rig.library.FMUSIC_PlaySong(song));
+
+        rig.library.FMUSIC_StopSong(0);
+        rig.library.FMUSIC_StopSong(song + 1);
+        QVERIFY(rig.backend->isPlaying());
+        QCOMPARE(rig.backend->stopCalls, 0);
+
+        rig.library.FMUSIC_StopSong(song);
+        QVERIFY(!rig.backend->isPlaying());
+        QCOMPARE(rig.backend->loadedSongCount(), 1);
+        // A stopped song plays again from its handle.
+        QVERIFY(rig.library.FMUSIC_PlaySong(song));
+    }
+
+    void loadingReleasesThePreviousSongAndItsHandle()
+    {
+        Rig rig;
+        QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
+        const SongHandle first = rig.library.FMUSIC_LoadSong(songPath);
+        QVERIFY(rig.library.FMUSIC_PlaySong(first));
+
+        const SongHandle second = rig.library.FMUSIC_LoadSong(songPath);
+        QVERIFY(second != 0 && second != first);
+        QCOMPARE(rig.backend->loadedSongCount(), 1);
+        QVERIFY(!rig.library.FMUSIC_PlaySong(first));
+        rig.library.FMUSIC_StopSong(first);
+        QCOMPARE(rig.backend->stopCalls, 0);
+
+        // A failed load also releases the song before it.
+        rig.backend->loadSucceeds = false;
+        QCOMPARE(rig.library.FMUSIC_LoadSong("broken.XM"), SongHandle{0});
+        QVERIFY(!rig.library.FMUSIC_PlaySong(second));
+        QCOMPARE(rig.backend->loadedSongCount(), 0);
+    }
+
+    // The window's music switch: stop and forget the handle, then load and play again.
+    void switchingOffAndOnHoldsOneSongWithFreshHandles()
+    {
+        Rig rig;
+        QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
+        std::set<SongHandle> handles;
+        SongHandle song = rig.library.FMUSIC_LoadSong(songPath);
+        for (int i = 0; i < 1000; ++i) {
+            QVERIFY(rig.library.FMUSIC_PlaySong(song));
+            QVERIFY(handles.insert(song).second);
+            rig.library.FMUSIC_StopSong(song);
+            song = rig.library.FMUSIC_LoadSong(songPath);
+            QCOMPARE(rig.backend->loadedSongCount(), 1);
+        }
+        QVERIFY(!handles.count(0));
+    }
+
+    void closeIsSafeInEveryState()
+    {
+        {
+            Rig neverStarted;
+            neverStarted.library.FSOUND_Close();
+            neverStarted.library.FSOUND_Close();
+        }
+        Rig failedStart;
+        failedStart.backend->openSucceeds = false;
+        QVERIFY(!failedStart.library.FSOUND_Init(44100, 32, 0));
+        failedStart.library.FSOUND_Close();
+        failedStart.library.FSOUND_Close();
+        QVERIFY(!failedStart.backend->isDeviceOpen());
+    }
+
+    void closeReleasesEverythingAndInitWorksAgain()
+    {
+        Rig rig;
+        QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
+        const SongHandle song = rig.library.FMUSIC_LoadSong(songPath);
+        QVERIFY(rig.library.FMUSIC_PlaySong(song));
+
+        rig.library.FSOUND_Close();
+        QVERIFY(!rig.backend->isPlaying());
+        QVERIFY(!rig.backend->isDeviceOpen());
+        QCOMPARE(rig.backend->loadedSongCount(), 0);
+        QVERIFY(!rig.library.FMUSIC_PlaySong(song));
+
+        QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
+        QCOMPARE(rig.backend->openCalls, 2);
+        QVERIFY(rig.library.FMUSIC_PlaySong(rig.library.FMUSIC_LoadSong(songPath)));
+    }
+
+    void destroyingTheLibraryClosesTheEngine()
+    {
+        // The fake dies with the library, so closing is counted outside it.
+        struct CountingBackend : FakeSoundBackend {
+            explicit CountingBackend(int* closes) : closes_(closes) {}
+            void close() override
+            {
+                ++*closes_;
+                FakeSoundBackend::close();
+            }
+            int* closes_;
+        };
+        int closes = 0;
+        {
+            SoundLibrary library(std::make_unique<CountingBackend>(&closes));
+            QVERIFY(library.FSOUND_Init(44100, 32, 0));
+        }
+        QCOMPARE(closes, 1);
+    }
+
+    void refusesToRunWithoutAnEngine()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, SoundLibrary(nullptr));
+    }
+};
+
+QTEST_GUILESS_MAIN(SoundLibraryTest)
+#include "tst_soundlibrary.moc"

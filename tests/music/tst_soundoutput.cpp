@@ -1,0 +1,153 @@
+// The real engine playing into SDL's disk driver, which writes the mixed
+// float stereo stream to a file in real time; the test reads it back.
+#include "music/openmptsdlbackend.h"
+#include "music/soundlibrary.h"
+#include "music/xmfixture.h"
+
+#include <QtTest>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr qint64 bytesPerFrame = 2 * sizeof(float);
+
+void pause(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+
+// Resident memory of this process, in bytes.
+qint64 residentBytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : -1;
+}
+
+bool builtWithAddressSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+class SoundOutputTest : public QObject {
+    Q_OBJECT
+
+public:
+    SoundOutputTest()
+        : backend_(new OpenMptSdlBackend), library_(std::unique_ptr<SoundBackend>(backend_)) {}
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        outputPath_ = dir_.filePath("output.raw");
+        songPath_ = dir_.filePath("tiny.XM").toStdString();
+        QVERIFY(writeBytes(QString::fromStdString(songPath_), tinyXmModule()));
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", outputPath_.toLocal8Bit());
+        QVERIFY(library_.FSOUND_Init(44100, 32, 0));
+    }
+
+    void cleanupTestCase() { library_.FSOUND_Close(); }
+
+    void playStopAndPlayAgain()
+    {
+        SongHandle song = library_.FMUSIC_LoadSong(songPath_);
+        QVERIFY(song != 0);
+        QVERIFY(!backend_->isPlaying());
+        QVERIFY(library_.FMUSIC_PlaySong(song));
+        QVERIFY(peakOfNextWindow(100ms, 400ms) > 0.05f);
+
+        library_.FMUSIC_StopSong(song);
+        QVERIFY(!backend_->isPlaying());
+        QCOMPARE(peakOfNextWindow(100ms, 300ms), 0.0f);
+
+        song = library_.FMUSIC_LoadSong(songPath_);
+        QVERIFY(library_.FMUSIC_PlaySong(song));
+        QVERIFY(peakOfNextWindow(100ms, 400ms) > 0.05f);
+        library_.FMUSIC_StopSong(song);
+    }
+
+    void loadingWithoutPlayingStaysSilent()
+    {
+        QVERIFY(library_.FMUSIC_LoadSong(songPath_) != 0);
+        QCOMPARE(peakOfNextWindow(50ms, 300ms), 0.0f);
+    }
+
+    void thePackModulePlays()
+    {
+        const QString pack = qEnvironmentVariable("ORVELLE_SOURCE_DIR") + "/pack/k-moor.XM";
+        if (!QFile::exists(pack))
+            QSKIP("pack/k-moor.XM is not there yet");
+        const SongHandle song = library_.FMUSIC_LoadSong(pack.toStdString());
+        QVERIFY(library_.FMUSIC_PlaySong(song));
+        QVERIFY(peakOfNextWindow(100ms, 900ms) > 0.01f);
+        library_.FMUSIC_StopSong(song);
+    }
+
+    // The window's music switch, flipped 1,000 times while the device runs.
+    void switchingOffAndOnHoldsOneSong()
+    {
+        SongHandle song = library_.FMUSIC_LoadSong(songPath_);
+        qint64 settledMemory = 0;
+        for (int i = 0; i < 1000; ++i) {
+            QVERIFY(library_.FMUSIC_PlaySong(song));
+            library_.FMUSIC_StopSong(song);
+            song = library_.FMUSIC_LoadSong(songPath_);
+            QVERIFY(song != 0);
+            QCOMPARE(backend_->loadedSongCount(), 1);
+            if (i == 99)
+                settledMemory = residentBytes();
+        }
+        QVERIFY(library_.FMUSIC_PlaySong(song));
+        QVERIFY(peakOfNextWindow(100ms, 300ms) > 0.05f);
+        // The sanitizer keeps freed memory in quarantine, so memory is only
+        // compared in ordinary builds. A leaked module per cycle would add
+        // tens of megabytes over the last 900 cycles.
+        if (!builtWithAddressSanitizer())
+            QVERIFY2(residentBytes() - settledMemory < 4 << 20,
+                     qPrintable(QString("grew by %1 bytes").arg(residentBytes() - settledMemory)));
+        library_.FMUSIC_StopSong(song);
+    }
+
+private:
+    // Waits settle (for the change to reach the driver), then returns the
+    // largest absolute sample value written during the following window.
+    float peakOfNextWindow(std::chrono::milliseconds settle, std::chrono::milliseconds window)
+    {
+        pause(settle);
+        const qint64 start = QFileInfo(outputPath_).size();
+        pause(window);
+        QFile output(outputPath_);
+        if (!output.open(QIODevice::ReadOnly) || !output.seek(start - start % bytesPerFrame))
+            return -1.0f;
+        const QByteArray written = output.readAll();
+        const qint64 frames = written.size() / bytesPerFrame;
+        if (frames < 1000)
+            return -1.0f;  // the driver did not keep writing: fails every check above
+        const auto* samples = reinterpret_cast<const float*>(written.constData());
+        float peak = 0.0f;
+        for (qint64 i = 0; i < 2 * frames; ++i)
+            peak = std::max(peak, std::fabs(samples[i]));
+        return peak;
+    }
+
+    QTemporaryDir dir_;
+    QString outputPath_;
+    std::string songPath_;
+    OpenMptSdlBackend* backend_;
+    SoundLibrary library_;
+};
+
+QTEST_GUILESS_MAIN(SoundOutputTest)
+#include "tst_soundoutput.moc"
