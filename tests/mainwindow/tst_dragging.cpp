@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "doubles/mainwindowfixture.h"
+#include "platform/picture.h"
 
 namespace {
 

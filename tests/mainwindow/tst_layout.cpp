@@ -10,6 +10,7 @@
 #include "platform/linecontrol.h"
 #include "platform/picture.h"
 #include "platform/textbox.h"
+#include "platform/timer.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "art/artview.h"
 #include "doubles/mainwindowfixture.h"
 #include "mainwindow/menus.h"
+#include "platform/hotspotlabel.h"
 #include "platform/timer.h"
 
 namespace {
