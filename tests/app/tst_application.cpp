@@ -1,0 +1,40 @@
+// Start-up to hand-over through the real timers: the splash loads the main
+// window once, and the hand-over removes the splash and shows the main window.
+
+#include <QtTest>
+
+#include "app/application.h"
+#include "app/frmload.h"
+#include "doubles/fakeplatform.h"
+#include "doubles/fakesoundbackend.h"
+#include "mainwindow/frmmain.h"
+#include "music/soundlibrary.h"
+
+class TestApplication : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpHandsOverOnce()
+    {
+        FakePlatform fakes;
+        SoundLibrary sound(std::make_unique<FakeSoundBackend>());
+        QTemporaryDir pack;
+        Application app(fakes.platform(), sound, QFile::encodeName(pack.path()).toStdString());
+        app.start();
+        QPointer<FrmLoad> splash(app.frmLoad());
+        QVERIFY(splash && splash->isVisible());
+        QCOMPARE(splash->size(), QSize(362, 173));
+
+        QTRY_VERIFY_WITH_TIMEOUT(app.frmMain() != nullptr, 5000);
+        FrmMain* main = app.frmMain();
+        QVERIFY(!main->isVisible());
+        // Later ticks of the splash's Timer1 find the window loaded.
+        QTest::qWait(50);
+        QCOMPARE(app.frmMain(), main);
+
+        QTRY_VERIFY_WITH_TIMEOUT(main->isVisible(), 10000);
+        QTRY_VERIFY(splash.isNull());
+    }
+};
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"
