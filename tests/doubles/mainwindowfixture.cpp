@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <filesystem>
+#include <fstream>
+
 MainWindowFixture::MainWindowFixture(TwipsPerPixel twipsPerPixel)
 {
     fakes.display.value = twipsPerPixel;
@@ -38,9 +41,10 @@ std::string MainWindowFixture::path(const std::string& relative) const
 
 void MainWindowFixture::writeFile(const std::string& relative, const QByteArray& bytes) const
 {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path(relative))));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
+    // Raw byte paths, so names that are not valid UTF-8 can be made.
+    const std::filesystem::path file(path(relative));
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(bytes.constData(), bytes.size());
 }
 
 void MainWindowFixture::makeFolder(const std::string& relative) const
