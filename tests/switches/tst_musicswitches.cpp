@@ -1,0 +1,117 @@
+// The music at load and its two switches, with the animation timer and the
+// red cross kept in step.
+
+#include <QtTest>
+
+#include "doubles/mainwindowfixture.h"
+#include "platform/hotspotlabel.h"
+#include "platform/linecontrol.h"
+#include "platform/timer.h"
+
+namespace {
+
+enum class MusicState { Unavailable, Playing, Stopped };
+
+MusicState stateOf(FrmMain& w)
+{
+    const bool off = !w.sndOff().isHidden();
+    const bool on = !w.sndOn().isHidden();
+    const bool cross = !w.line(11).isHidden() && !w.line(12).isHidden();
+    if (off && !on && w.animate().isEnabled() && w.line(11).isHidden() && w.line(12).isHidden())
+        return MusicState::Playing;
+    if (on && !off && !w.animate().isEnabled() && cross)
+        return MusicState::Stopped;
+    if (!on && !off && !w.animate().isEnabled() && cross)
+        return MusicState::Unavailable;
+    qFatal("inconsistent music controls");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MusicState)
+
+class TestMusicSwitches : public QObject {
+    Q_OBJECT
+private slots:
+    void startAtLoad_data()
+    {
+        QTest::addColumn<bool>("libraryMissing");
+        QTest::addColumn<bool>("deviceOpens");
+        QTest::addColumn<bool>("songLoads");
+        QTest::addColumn<bool>("songPlays");
+        QTest::addColumn<MusicState>("state");
+        QTest::newRow("playing") << false << true << true << true << MusicState::Playing;
+        QTest::newRow("library unusable") << true << true << true << true << MusicState::Unavailable;
+        QTest::newRow("init false") << false << false << true << true << MusicState::Unavailable;
+        QTest::newRow("file missing") << false << true << false << true << MusicState::Unavailable;
+        QTest::newRow("play false") << false << true << true << false << MusicState::Unavailable;
+    }
+
+    void startAtLoad()
+    {
+        QFETCH(bool, libraryMissing);
+        QFETCH(bool, deviceOpens);
+        QFETCH(bool, songLoads);
+        QFETCH(bool, songPlays);
+        QFETCH(MusicState, state);
+        MainWindowFixture fixture;
+        fixture.sound->libraryMissing = libraryMissing;
+        fixture.sound->openSucceeds = deviceOpens;
+        fixture.sound->loadSucceeds = songLoads;
+        fixture.sound->playSucceeds = songPlays;
+        FrmMain& w = fixture.load();
+        QCOMPARE(stateOf(w), state);
+        QCOMPARE(fixture.fakes.beeper.beeps, 0);
+        QVERIFY(w.Timer1().isEnabled());
+        if (!libraryMissing && deviceOpens) {
+            QCOMPARE(fixture.sound->lastMixRate, 44100);
+            QCOMPARE(fixture.sound->lastLoadedPath, fixture.path("k-moor.XM"));
+        }
+    }
+
+    void switchingOffAndOnRestartsTheSong()
+    {
+        MainWindowFixture fixture;
+        FrmMain& w = fixture.load();
+        QVERIFY(w.songHandle() != 0);
+        w.sndOff_Click();
+        QCOMPARE(stateOf(w), MusicState::Stopped);
+        QCOMPARE(w.songHandle(), SongHandle{0});
+        QVERIFY(!fixture.sound->isPlaying());
+        w.sndOn_Click();
+        QCOMPARE(stateOf(w), MusicState::Playing);
+        QCOMPARE(fixture.sound->loadCalls, 2);
+        QCOMPARE(fixture.sound->playCalls, 2);
+        QCOMPARE(fixture.sound->openCalls, 1);
+        QVERIFY(fixture.sound->isPlaying());
+    }
+
+    void switchOnFailures()
+    {
+        MainWindowFixture fixture;
+        FrmMain& w = fixture.load();
+        w.sndOff_Click();
+
+        // The file cannot be loaded: a beep, and the switch stays.
+        fixture.sound->loadSucceeds = false;
+        w.sndOn_Click();
+        QCOMPARE(fixture.fakes.beeper.beeps, 1);
+        QCOMPARE(stateOf(w), MusicState::Stopped);
+
+        // The song loads but does not play: no beep, the loaded song is kept.
+        fixture.sound->loadSucceeds = true;
+        fixture.sound->playSucceeds = false;
+        w.sndOn_Click();
+        QCOMPARE(fixture.fakes.beeper.beeps, 1);
+        QCOMPARE(stateOf(w), MusicState::Stopped);
+        QVERIFY(w.songHandle() != 0);
+
+        // Back to normal: a later click starts the music.
+        fixture.sound->playSucceeds = true;
+        w.sndOn_Click();
+        QCOMPARE(stateOf(w), MusicState::Playing);
+    }
+};
+
+QTEST_MAIN(TestMusicSwitches)
+#include "tst_musicswitches.moc"
