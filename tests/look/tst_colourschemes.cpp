@@ -1,0 +1,103 @@
+// The art area's colour schemes, chosen from the pop-up that a click in the
+// art area opens.
+
+#include <QtTest>
+
+#include "art/artview.h"
+#include "doubles/mainwindowfixture.h"
+#include "mainwindow/menus.h"
+#include "platform/linecontrol.h"
+#include "platform/textbox.h"
+
+namespace {
+
+struct Checks {
+    bool black, white, gold;
+    bool operator==(const Checks&) const = default;
+};
+
+Checks checksOf(Menus& menus)
+{
+    return {menus.mnuBlack().isChecked(), menus.mnuWhite().isChecked(), menus.mnuGold().isChecked()};
+}
+
+} // namespace
+
+class TestColourSchemes : public QObject {
+    Q_OBJECT
+private slots:
+    void choosingASchemeRecoloursTheArtArea_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<uint>("text");
+        QTest::addColumn<uint>("background");
+        QTest::newRow("Black/White") << 0 << uint(Colours::black) << uint(Colours::white);
+        QTest::newRow("White/Black") << 1 << uint(Colours::white) << uint(Colours::black);
+        QTest::newRow("Gold/Black") << 2 << uint(Colours::gold) << uint(Colours::black);
+    }
+
+    void choosingASchemeRecoloursTheArtArea()
+    {
+        QFETCH(int, item);
+        QFETCH(uint, text);
+        QFETCH(uint, background);
+        MainWindowFixture fixture;
+        FrmMain& w = fixture.load();
+        fixture.fakes.cursor.position = {321, 432};
+        fixture.fakes.popupMenus.chooseIndex(item);
+        w.txtASCIIborder_Click();
+
+        const auto& shown = fixture.fakes.popupMenus.shown.back();
+        QCOMPARE(shown.captions, (QStringList{"&Black/White", "&White/Black", "&Gold/Black"}));
+        QCOMPARE(shown.screenPos, QPoint(321, 432));
+        QCOMPARE(w.txtASCIIborder(0).foreColor(), ColourValue(text));
+        QCOMPARE(w.txtASCIIborder(0).backColor(), ColourValue(background));
+        QCOMPARE(checksOf(*w.menus()), (Checks{item == 0, item == 1, item == 2}));
+        // The hidden buffer and the skin's lines keep their colours.
+        QCOMPARE(w.txtASCIIborder(1).foreColor(), Colours::gold);
+        QCOMPARE(w.line(11).borderColor(), Colours::red);
+    }
+
+    void theMarksFollowTheTextColourBeforeThePopUp()
+    {
+        MainWindowFixture fixture;
+        FrmMain& w = fixture.load();
+        QList<Checks> marksWhenShown;
+        fixture.fakes.popupMenus.choose = [&](QMenu&) -> QAction* {
+            marksWhenShown << checksOf(*w.menus());
+            return nullptr;
+        };
+        w.menus()->mnuGold().setChecked(false);
+        w.txtASCIIborder_Click();
+        w.txtASCIIborder(0).setForeColor(Colours::white);
+        w.txtASCIIborder_Click();
+        w.txtASCIIborder(0).setForeColor(0x123456);
+        w.txtASCIIborder_Click();
+        QCOMPARE(marksWhenShown, (QList<Checks>{{false, false, true}, {false, true, false}, {false, false, false}}));
+    }
+
+    void choosingTheSchemeInForceKeepsItsMark()
+    {
+        MainWindowFixture fixture;
+        FrmMain& w = fixture.load();
+        fixture.fakes.popupMenus.chooseIndex(2);
+        w.txtASCIIborder_Click();
+        w.txtASCIIborder_Click();
+        QCOMPARE(checksOf(*w.menus()), (Checks{false, false, true}));
+        QCOMPARE(w.txtASCIIborder(0).foreColor(), Colours::gold);
+    }
+
+    void theArtAreaHandsTheFocusOn()
+    {
+        MainWindowFixture fixture;
+        FrmMain& w = fixture.load();
+        w.Timer1_Timer();
+        QApplication::setActiveWindow(&w);
+        w.txtASCIIborder(0).setFocus();
+        QTRY_VERIFY(w.Text1().hasFocus());
+        QVERIFY(!w.txtASCIIborder(0).hasFocus());
+    }
+};
+
+QTEST_MAIN(TestColourSchemes)
+#include "tst_colourschemes.moc"
