@@ -70,7 +70,7 @@ std::optional<std::uint64_t> artLength(int fd, std::uint64_t fileSize)
 std::optional<QByteArray> joinLines(int fd, std::uint64_t length)
 {
     LineJoiner joiner(static_cast<qsizetype>(length));
-    std::vector<char> chunk(static_cast<std::size_t>(artTextChunkSize));
+    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(artTextChunkSize, length)));
     std::uint64_t offset = 0;
     while (offset < length) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), length - offset));

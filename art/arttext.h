@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 
-// Files are read in chunks of this size.
-constexpr qsizetype artTextChunkSize = 1 << 20;
+// Files are read in chunks of this size: small next to the text kept, and
+// within the processor cache.
+constexpr qsizetype artTextChunkSize = 256 * 1024;
 
 // The text the art area shows for the file at path (raw bytes, any
 // encoding): lines ended by CR or CR LF, joined with CR LF (see LineJoiner),
