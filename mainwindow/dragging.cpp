@@ -2,11 +2,16 @@
 
 #include "mainwindow/frmmain.h"
 
+#include "platform/windowsystem.h"
+
 void FrmMain::Form_MouseDown(QPointF twips)
 {
     dragging_ = true;
     grabX_ = static_cast<float>(twips.x());
     grabY_ = static_cast<float>(twips.y());
+    // Where the window system places windows itself, it also moves them.
+    if (handDragToCompositor(*this))
+        dragging_ = false;
 }
 
 void FrmMain::Form_MouseUp()
