@@ -41,36 +41,38 @@ void GlyphPainter::render(QImage& image, ContentPoint origin, const ArtLines& li
     if (image.isNull() || lines.count() == 0) {
         return;
     }
+    const Target target{reinterpret_cast<QRgb*>(image.bits()), image.bytesPerLine() / qsizetype(sizeof(QRgb)),
+                        image.rect()};
     const qint64 firstRow = grid_.rowAt(origin.y);
     const qint64 lastRow = std::min<qint64>(grid_.rowAt(origin.y + image.height() - 1), lines.count() - 1);
     for (qint64 row = firstRow; row <= lastRow; ++row) {
-        renderLine(image, origin, row, lines.line(row));
+        renderLine(target, origin, row, lines.line(row));
     }
 }
 
-void GlyphPainter::renderLine(QImage& image, ContentPoint origin, qint64 row, QByteArrayView line)
+void GlyphPainter::renderLine(const Target& target, ContentPoint origin, qint64 row, QByteArrayView line)
 {
     const qint64 top = grid_.rowEdge(row) - origin.y;
     const auto height = static_cast<int>(grid_.rowEdge(row + 1) - grid_.rowEdge(row));
     const qint64 firstColumn = grid_.columnAt(origin.x);
-    const qint64 lastColumn = std::min<qint64>(grid_.columnAt(origin.x + image.width() - 1), line.size() - 1);
+    const qint64 lastColumn = std::min<qint64>(grid_.columnAt(origin.x + target.rect.width() - 1), line.size() - 1);
     for (qint64 column = firstColumn; column <= lastColumn; ++column) {
         const qint64 left = grid_.columnEdge(column) - origin.x;
         const auto width = static_cast<int>(grid_.columnEdge(column + 1) - grid_.columnEdge(column));
         const QRect cell(static_cast<int>(left), static_cast<int>(top), width, height);
-        copyCell(image, cell, atlas(cell.size()), static_cast<unsigned char>(line[column]));
+        copyCell(target, cell, atlas(cell.size()), static_cast<unsigned char>(line[column]));
     }
 }
 
-// Copies the glyph's pixels to the part of cell that lies inside the image.
-void GlyphPainter::copyCell(QImage& image, const QRect& cell, const GlyphAtlas& atlas, unsigned char glyph)
+// Copies the glyph's pixels to the part of cell that lies inside the target.
+void GlyphPainter::copyCell(const Target& target, const QRect& cell, const GlyphAtlas& atlas, unsigned char glyph)
 {
-    const QRect visible = cell & image.rect();
+    const QRect visible = cell & target.rect;
     const auto bytes = static_cast<std::size_t>(visible.width()) * sizeof(QRgb);
     const int skip = visible.left() - cell.left();
-    for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y)) + visible.left();
-        std::memcpy(target, atlas.row(glyph, y - cell.top()) + skip, bytes);
+    QRgb* line = target.pixels + visible.top() * target.stride + visible.left();
+    for (int y = visible.top(); y <= visible.bottom(); ++y, line += target.stride) {
+        std::memcpy(line, atlas.row(glyph, y - cell.top()) + skip, bytes);
     }
 }
 

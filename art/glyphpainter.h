@@ -37,9 +37,16 @@ public:
     QImage renderAll(const ArtLines& lines);
 
 private:
+    // The pixels being drawn, fetched once per frame.
+    struct Target {
+        QRgb* pixels;
+        qsizetype stride; // pixels per image row
+        QRect rect;
+    };
+
     const GlyphAtlas& atlas(QSize cell);
-    void renderLine(QImage& image, ContentPoint origin, qint64 row, QByteArrayView line);
-    void copyCell(QImage& image, const QRect& cell, const GlyphAtlas& atlas, unsigned char glyph);
+    void renderLine(const Target& target, ContentPoint origin, qint64 row, QByteArrayView line);
+    static void copyCell(const Target& target, const QRect& cell, const GlyphAtlas& atlas, unsigned char glyph);
 
     const GlyphFont& font_;
     CellGrid grid_;
