@@ -121,8 +121,7 @@ private:
     void Form_MouseMove();
     void Form_MouseUp();
     void startMusicAtLoad();
-    void showPlayingState();
-    void showStoppedState();
+    void showMusicState(bool playing);
     void ensureMenus();
     LineControl& upperLine(int hotspot);
     LineControl& lowerLine(int hotspot);

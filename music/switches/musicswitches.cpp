@@ -13,19 +13,12 @@ constexpr int mixRate = 44100;
 constexpr int softwareChannels = 32;
 } // namespace
 
-void FrmMain::showPlayingState()
+void FrmMain::showMusicState(bool playing)
 {
-    sndOff_->show();
-    sndOn_->hide();
-    animate_->setEnabled(!sndOff_->isHidden());
-    line(11).setVisible(!animate_->isEnabled());
-    line(12).setVisible(!animate_->isEnabled());
-}
-
-void FrmMain::showStoppedState()
-{
-    sndOff_->hide();
-    sndOn_->show();
+    // The timer follows the switch, and the cross is up exactly while the
+    // timer is off.
+    sndOff_->setVisible(playing);
+    sndOn_->setVisible(!playing);
     animate_->setEnabled(!sndOff_->isHidden());
     line(11).setVisible(!animate_->isEnabled());
     line(12).setVisible(!animate_->isEnabled());
@@ -43,7 +36,7 @@ void FrmMain::startMusicAtLoad()
             return;
         if (!sound_.FMUSIC_PlaySong(songHandle_))
             return;
-        showPlayingState();
+        showMusicState(true);
     } catch (...) {
     }
 }
@@ -52,7 +45,7 @@ void FrmMain::sndOff_Click()
 {
     sound_.FMUSIC_StopSong(songHandle_);
     songHandle_ = 0;
-    showStoppedState();
+    showMusicState(false);
 }
 
 void FrmMain::sndOn_Click()
@@ -63,5 +56,5 @@ void FrmMain::sndOn_Click()
         return;
     }
     if (sound_.FMUSIC_PlaySong(songHandle_))
-        showPlayingState();
+        showMusicState(true);
 }
