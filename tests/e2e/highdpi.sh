@@ -1,0 +1,56 @@
+# A display of more than 96 dpi: the main window keeps its pixel size and the
+# artist hotspots light up the same pixels as at 96 dpi.
+# Usage: highdpi.sh PROGRAM DPI
+source "$(dirname "$0")/lib.sh"
+DPI=$2
+
+# Middles of the five artist hotspots: Zorrid-, Kettro, vEnDrak, Flannock, qvt.
+HOTSPOTS=("112 137" "192 137" "282 137" "376 137" "440 137")
+BODY=(300 60)
+
+# The rows of the frame lines hold no white while nothing is lit.
+lines_lit() { [[ $(e2e_count "$1" 55 120 420 1 "$E2E_WHITE") != 0 || $(e2e_count "$1" 55 154 420 1 "$E2E_WHITE") != 0 ]]; }
+lines_unlit() { ! lines_lit "$1"; }
+
+# measure NAME: starts the viewer and writes to $E2E_TMP/NAME.* the window
+# size, the pixels each hotspot lights and the height of Kettro's menu.
+measure() {
+    local name=$1 rest hotspot
+    e2e_launch SDL_AUDIODRIVER=nosuchdriver
+    e2e_wait_main
+    echo "${E2E_W}x${E2E_H}" >"$E2E_TMP/$name.size"
+    e2e_move "${BODY[@]}"
+    e2e_shot_until "$name-rest" lines_unlit || e2e_fail "$name: frame lines unlit at rest"
+    rest=$E2E_SHOT
+    for hotspot in "${HOTSPOTS[@]}"; do
+        e2e_move $hotspot
+        e2e_shot_until "$name-hover" lines_lit || e2e_fail "$name: hotspot at $hotspot lights up"
+        echo "hotspot at $hotspot: $(e2e_changed "$rest" "$E2E_SHOT" | sort | tr '\n' ' ')"
+        e2e_move "${BODY[@]}"
+        e2e_shot_until "$name-rest2" lines_unlit || e2e_fail "$name: hotspot at $hotspot goes out"
+    done >"$E2E_TMP/$name.lines"
+    local before
+    before=$(e2e_window_ids)
+    e2e_click_at ${HOTSPOTS[1]}
+    e2e_wait_popup "$before" || e2e_fail "$name: Kettro's menu opens"
+    echo "$E2E_POPUP" | cut -d' ' -f5 >"$E2E_TMP/$name.menu"
+    xdotool key Escape
+    e2e_close
+}
+
+e2e_start_xvfb
+measure dpi96
+echo "Xft.dpi: $DPI" | xrdb -merge
+e2e_check "the server reports the new scale" "$(xrdb -query | awk '$1 == "Xft.dpi:" { print $2 }')" "$DPI"
+measure "dpi$DPI"
+
+e2e_check "main window size at $DPI dpi" "$(cat "$E2E_TMP/dpi$DPI.size")" 537x582
+e2e_check_true "the program sees $DPI dpi: its menu text is taller ($(cat "$E2E_TMP/dpi96.menu") -> $(cat "$E2E_TMP/dpi$DPI.menu") px)" \
+    test "$(cat "$E2E_TMP/dpi$DPI.menu")" -gt "$(cat "$E2E_TMP/dpi96.menu")"
+while read -r line96 && read -r lineDpi <&3; do
+    e2e_check "at $DPI dpi the ${line96%%:*} lights the same pixels as at 96 dpi" "$lineDpi" "$line96"
+done <"$E2E_TMP/dpi96.lines" 3<"$E2E_TMP/dpi$DPI.lines"
+e2e_check_true "each hotspot lit two lines at 96 dpi" \
+    test "$(grep -c ',120 .*,154 ' "$E2E_TMP/dpi96.lines")" -eq 5
+
+e2e_finish
