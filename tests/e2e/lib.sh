@@ -57,6 +57,7 @@ e2e_fail() {
 # Stops the script: a step that later steps depend on went wrong.
 e2e_abort() {
     e2e_fail "$*"
+    tail -n 40 "$E2E_TMP/viewer.log" >&2 2>/dev/null
     exit 1
 }
 
@@ -77,6 +78,11 @@ e2e_check_true() {
 }
 
 e2e_finish() {
+    # A sanitizer build reports faults on the viewer's error output.
+    if grep -q -E 'ERROR: AddressSanitizer|runtime error:' "$E2E_TMP/viewer.log" 2>/dev/null; then
+        e2e_fail "the viewer reported a fault:"
+        cat "$E2E_TMP/viewer.log" >&2
+    fi
     if ((E2E_FAILURES > 0)); then
         e2e_log "$E2E_FAILURES check(s) failed"
         exit 1
@@ -135,7 +141,7 @@ e2e_launch() {
         shift
     done
     E2E_LAUNCHED=$(e2e_now)
-    env "${settings[@]}" "$program" >"$E2E_TMP/viewer.log" 2>&1 &
+    env "${settings[@]}" "$program" >>"$E2E_TMP/viewer.log" 2>&1 &
     E2E_PID=$!
 }
 
@@ -310,6 +316,8 @@ e2e_close() {
         e2e_fail "the close hotspot ends the program"
         kill "$E2E_PID"
     fi
-    wait "$E2E_PID" 2>/dev/null
+    local code=0
+    wait "$E2E_PID" 2>/dev/null || code=$?
     E2E_PID=
+    e2e_check "exit code after clicking close" "$code" 0
 }
