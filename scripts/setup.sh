@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake g++ pkgconf qt6-base-dev libopenmpt-dev libsdl2-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick openmpt123 fontconfig)
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openmpt123 fontconfig)
 
 missing=()
 for package in "${packages[@]}"; do
