@@ -1,9 +1,11 @@
+#!/usr/bin/env bash
 # Whole-process start-up of the viewer in a private Xvfb, timed by the X
 # server's events: launch to the splash window mapped, launch to the main
 # window mapped, and from the main thread's CPU time an estimate of the work
 # right after the splash shows (the main window's load handler) beside the
 # splash animation's steady cost. bench_startup times the handlers exactly.
 # Usage: bash bench/startup/startup.sh PROGRAM [RUNS]   (use a Release build)
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
 RUNS=${2:-10}
 

@@ -1,11 +1,14 @@
+#!/usr/bin/env bash
 # A display of more than 96 dpi: the main window keeps its pixel size and the
 # artist hotspots light up the same pixels as at 96 dpi.
 # Usage: highdpi.sh PROGRAM DPI
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 DPI=$2
 
 # Middles of the five artist hotspots: Zorrid-, Kettro, vEnDrak, Flannock, qvt.
 HOTSPOTS=("112 137" "192 137" "282 137" "376 137" "440 137")
+KETTRO=(192 137)
 BODY=(300 60)
 
 # The rows of the frame lines hold no white while nothing is lit.
@@ -23,7 +26,7 @@ measure() {
     e2e_shot_until "$name-rest" lines_unlit || e2e_fail "$name: frame lines unlit at rest"
     rest=$E2E_SHOT
     for hotspot in "${HOTSPOTS[@]}"; do
-        e2e_move $hotspot
+        e2e_move "${hotspot% *}" "${hotspot#* }"
         e2e_shot_until "$name-hover" lines_lit || e2e_fail "$name: hotspot at $hotspot lights up"
         echo "hotspot at $hotspot: $(e2e_changed "$rest" "$E2E_SHOT" | sort | tr '\n' ' ')"
         e2e_move "${BODY[@]}"
@@ -31,7 +34,7 @@ measure() {
     done >"$E2E_TMP/$name.lines"
     local before
     before=$(e2e_window_ids)
-    e2e_click_at ${HOTSPOTS[1]}
+    e2e_click_at "${KETTRO[@]}"
     e2e_wait_popup "$before" || e2e_fail "$name: Kettro's menu opens"
     echo "$E2E_POPUP" | cut -d' ' -f5 >"$E2E_TMP/$name.menu"
     xdotool key Escape

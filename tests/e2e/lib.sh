@@ -1,3 +1,5 @@
+#!/usr/bin/env bash
+# shellcheck disable=SC2034 # the variables set here are read by the scripts
 # Shared helpers for the end-to-end tests: a private Xvfb, the viewer started
 # in it, windows found with xdotool and pixels read with ImageMagick.
 # Sourced by each test script; the script's first argument is the program.

@@ -1,6 +1,8 @@
+#!/usr/bin/env bash
 # The music indicator: the disc turns while music plays, a red cross covers it
 # when there is no sound device or no music module.
 # Usage: music.sh PROGRAM
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 CROSS=(512 19 22 22)

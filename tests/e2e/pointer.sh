@@ -1,7 +1,9 @@
+#!/usr/bin/env bash
 # The pointer on the main window: dragging the window, hover and press
 # highlighting of an artist hotspot, the artist menu and its art, the colour
 # menu.
 # Usage: pointer.sh PROGRAM [ART-RENDER]
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 E2E_ART_RENDER=${2:-}
 
@@ -13,15 +15,15 @@ BODY=(300 60)
 # kettro_lines COLOUR SHOT: both frame lines are wholly that colour.
 kettro_lines() {
     local width=$((KETTRO_LAST - KETTRO_FIRST + 1))
-    [[ $(e2e_colours "$2" $KETTRO_FIRST 120 $width 1) == "$1" &&
-        $(e2e_colours "$2" $KETTRO_FIRST 154 $width 1) == "$1" ]]
+    [[ $(e2e_colours "$2" "$KETTRO_FIRST" 120 "$width" 1) == "$1" &&
+        $(e2e_colours "$2" "$KETTRO_FIRST" 154 "$width" 1) == "$1" ]]
 }
 
 # art_differs BEFORE SHOT: the art area is not as it was.
 art_differs() {
     local x=$((E2E_X + E2E_ART_AREA[0])) y=$((E2E_Y + E2E_ART_AREA[1])) geometry
     geometry="${E2E_ART_AREA[2]}x${E2E_ART_AREA[3]}+$x+$y"
-    [[ $(compare -metric AE "$1"[$geometry] "$2"[$geometry] null: 2>&1) != 0 ]]
+    [[ $(compare -metric AE "$1[$geometry]" "$2[$geometry]" null: 2>&1) != 0 ]]
 }
 
 main_at() { e2e_main_window | awk -v x="$1" -v y="$2" '$2 == x && $3 == y { ok = 1 } END { exit !ok }'; }

@@ -1,16 +1,18 @@
+#!/usr/bin/env bash
 # Start-up and ending: the splash window, the hand-over to the main window,
 # the pack's information text, and the close hotspot.
 # Usage: startup.sh PROGRAM
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 SPLASH_W=362 SPLASH_H=173
 
 # Watches the windows from launch until the main window is on screen. Each
 # poll is timed; the splash and main windows' first sightings are kept with
-# the start of the last poll that did not see them yet.
+# the start of the last poll that did not see the splash yet.
 watch_start() {
     local limit=$((E2E_LAUNCHED + E2E_WAIT * 1000)) polled seen list
-    SPLASH_ABSENT=$E2E_LAUNCHED SPLASH_SEEN= MAIN_ABSENT= MAIN_SEEN= SPLASH_AT_MAIN= SPLASH_FRAMELESS=no
+    SPLASH_ABSENT=$E2E_LAUNCHED SPLASH_SEEN='' MAIN_SEEN='' SPLASH_AT_MAIN='' SPLASH_FRAMELESS=no
     while (($(e2e_now) < limit)); do
         polled=$(e2e_now)
         list=$(e2e_windows)
@@ -31,7 +33,6 @@ watch_start() {
             SPLASH_AT_MAIN=$(awk -v w=$SPLASH_W -v h=$SPLASH_H '$4 == w && $5 == h' <<<"$list")
             return 0
         fi
-        [[ -n $SPLASH_SEEN ]] && MAIN_ABSENT=$polled
         sleep 0.01
     done
     return 1
