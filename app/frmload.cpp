@@ -27,6 +27,8 @@ FrmLoad::FrmLoad(std::function<void()> loadMainWindow)
         QLabel* picture = back_[static_cast<std::size_t>(frame)];
         picture->setPixmap(QPixmap(QStringLiteral(":/splash/frame-%1.png").arg(frame)));
         picture->setGeometry(0, 0, picture->pixmap().width(), picture->pixmap().height());
+        // Frames are opaque: raising one repaints it alone, not the stack beneath.
+        picture->setAttribute(Qt::WA_OpaquePaintEvent);
     }
     back_[0]->raise();
     timer1_ = new Timer(this, 1);

@@ -113,6 +113,37 @@ void ArtView::scrollContentsBy(int /*dx*/, int /*dy*/)
     viewport()->update();
 }
 
+// Pointer events on the frame and the scroll bars' corner: the scroll area
+// leaves them unhandled, and passed on they would start a drag of the window
+// underneath. They count as moves over the art area, never as clicks.
+bool ArtView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        mouseMoveEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        event->accept();
+        return true;
+    default:
+        return QAbstractScrollArea::event(event);
+    }
+}
+
+// A press in the art area belongs to it: passed on, it would start a drag
+// of the window underneath.
+void ArtView::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void ArtView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 void ArtView::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();

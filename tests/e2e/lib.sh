@@ -6,11 +6,12 @@
 
 set -u -o pipefail
 
-# Without the X tools the tests cannot run: CTest reports them skipped.
+# The setup script installs every X tool the tests use; a missing one is a
+# fault of the machine's setup, not a reason to pass.
 for tool in Xvfb xdotool xwininfo xprop xrdb import convert compare identify; do
     if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed" >&2
-        exit 77
+        echo "FAIL: $tool is not installed (see scripts/setup.sh)" >&2
+        exit 1
     fi
 done
 

@@ -2,7 +2,9 @@
 
 #include <QtTest>
 
+#include "art/artview.h"
 #include "doubles/mainwindowfixture.h"
+#include "platform/hotspotlabel.h"
 #include "platform/picture.h"
 
 namespace {
@@ -73,6 +75,23 @@ private slots:
         QCOMPARE(w.pos(), QPoint(10, 10));
         send(w, QEvent::MouseButtonRelease, {250, 40}, Qt::RightButton, Qt::LeftButton);
         QVERIFY(!w.dragging());
+    }
+
+    void pressesOnControlsStartNoDrag()
+    {
+        MainWindowFixture fixture;
+        FrmMain& w = fixture.load();
+        w.image(2).show();
+        const QList<QWidget*> controls = {w.txtASCIIborder(0).viewport(), &w.txtASCIIborder(0), &w.Label(1),
+                                          &w.Label(4), &w.image(2), &w.cd(1)};
+        for (QWidget* control : controls) {
+            for (QEvent::Type press : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+                QMouseEvent event(press, QPointF(1, 1), QPointF(control->mapToGlobal(QPoint(1, 1))), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(control, &event);
+                QVERIFY2(!w.dragging(), qPrintable(control->metaObject()->className()));
+            }
+        }
     }
 
     void movingWithoutAPressOnlyClearsHighlights()
