@@ -15,13 +15,10 @@ FrmLoad::FrmLoad(std::function<void()> loadMainWindow)
 {
     setWindowTitle(QStringLiteral("Form1"));
     resize(361, 174);
-    // Frame 0 is created last of the seven, so it starts in front; behind it
-    // lie frames 6, 5, ... 1.
-    for (int frame = frameCount - 1; frame >= 0; --frame) {
-        if (frame == 0)
-            continue;
+    // Created from the back: frames 1 to 6, then frame 0 in front, so that
+    // front to back they lie 0, 6, 5, ... 1.
+    for (int frame = 1; frame < frameCount; ++frame)
         back_[static_cast<std::size_t>(frame)] = new QLabel(this);
-    }
     back_[0] = new QLabel(this);
     for (int frame = 0; frame < frameCount; ++frame) {
         QLabel* picture = back_[static_cast<std::size_t>(frame)];
@@ -30,7 +27,6 @@ FrmLoad::FrmLoad(std::function<void()> loadMainWindow)
         // Frames are opaque: raising one repaints it alone, not the stack beneath.
         picture->setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    back_[0]->raise();
     timer1_ = new Timer(this, 1);
     timer2_[0] = new Timer(this, frameInterval);
     connect(timer1_, &Timer::tick, this, &FrmLoad::Timer1_Timer);

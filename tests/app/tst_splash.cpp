@@ -43,8 +43,17 @@ private slots:
         QCOMPARE(splash.Timer2(1).interval(), 150);
         QCOMPARE(splash.backFrame(), 0);
         QCOMPARE(splash.frontFrame(), 0);
-        for (int frame = 0; frame < FrmLoad::frameCount; ++frame)
+        QList<QObject*> backToFront;
+        for (int frame : {1, 2, 3, 4, 5, 6, 0}) {
             QCOMPARE(splash.back(frame).geometry(), QRect(0, 0, 362, 173));
+            backToFront << &splash.back(frame);
+        }
+        QList<QObject*> stacking;
+        for (QObject* child : splash.children()) {
+            if (backToFront.contains(child))
+                stacking << child;
+        }
+        QCOMPARE(stacking, backToFront);
     }
 
     void framesPlayBackAndForth()
