@@ -18,10 +18,10 @@
 
 namespace {
 
-// The first main window's load handler in the process, as at start-up: it
-// pays for first uses (fonts, sound device, module player). Runs first and
-// once; mainWindowLoad shows the warm cost.
-void firstMainWindowLoad(benchmark::State& state)
+// FrmMain::Form_Load with the real pack folder and sound library: reads the
+// information file and loads and starts the music module. The controls are
+// built untimed, as they are just before the load handler at start-up.
+void timeMainWindowLoad(benchmark::State& state)
 {
     QtPlatform platform;
     SoundLibrary sound(makeDefaultSoundBackend());
@@ -35,6 +35,13 @@ void firstMainWindowLoad(benchmark::State& state)
         window.reset();
         state.ResumeTiming();
     }
+}
+
+// The first load in the process, as at start-up: it pays for first uses
+// (fonts, sound device, module player). Runs first and once.
+void firstMainWindowLoad(benchmark::State& state)
+{
+    timeMainWindowLoad(state);
 }
 BENCHMARK(firstMainWindowLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -54,22 +61,10 @@ void splashWindow(benchmark::State& state)
 }
 BENCHMARK(splashWindow)->Unit(benchmark::kMillisecond);
 
-// FrmMain::Form_Load with the real pack folder and sound library: reads the
-// information file and loads and starts the music module.
+// The same load once everything has been used before.
 void mainWindowLoad(benchmark::State& state)
 {
-    QtPlatform platform;
-    SoundLibrary sound(makeDefaultSoundBackend());
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto window = std::make_unique<FrmMain>(platform.platform(), sound, FrmMainHost{ORVELLE_PACK_DIR, {}, {}});
-        state.ResumeTiming();
-        window->Form_Load();
-        state.PauseTiming();
-        sound.FSOUND_Close();
-        window.reset();
-        state.ResumeTiming();
-    }
+    timeMainWindowLoad(state);
 }
 BENCHMARK(mainWindowLoad)->Unit(benchmark::kMillisecond);
 
