@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QWindow>
 
 #include "platform/timer.h"
 
@@ -54,6 +55,10 @@ int FrmLoad::timer2Count() const
 
 void FrmLoad::Timer1_Timer()
 {
+    // Loading the main window holds up every event, painting included: the
+    // splash must be on screen first, or it would stand there blank.
+    if (!windowHandle() || !windowHandle()->isExposed())
+        return;
     if (loadMainWindow_)
         loadMainWindow_();
 }

@@ -90,6 +90,11 @@ private slots:
         int requests = 0;
         FrmLoad splash([&] { ++requests; });
         splash.Form_Load();
+        // Nothing is asked before the splash is on screen.
+        splash.Timer1_Timer();
+        QCOMPARE(requests, 0);
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
         QTRY_VERIFY_WITH_TIMEOUT(requests >= 3, 5000);
         // The timer stays enabled: loading an existing window does nothing,
         // which the application guarantees (tst_application).
