@@ -177,12 +177,6 @@ void FrmMain::setWindowTop(float top)
     move(x(), toPixel(top, twipsPerPixel().y));
 }
 
-QPointF FrmMain::pointerInTwips(QPointF pixels) const
-{
-    const TwipsPerPixel tpp = platform_.display.twipsPerPixel();
-    return {pixels.x() * tpp.x, pixels.y() * tpp.y};
-}
-
 void FrmMain::paintEvent(QPaintEvent*)
 {
     // The skin is drawn at its own pixel size, whatever the display's scale.
@@ -198,7 +192,7 @@ void FrmMain::closeEvent(QCloseEvent* event)
 
 void FrmMain::mousePressEvent(QMouseEvent* event)
 {
-    Form_MouseDown(pointerInTwips(event->position()));
+    Form_MouseDown(toTwips(event->position(), twipsPerPixel()));
 }
 
 void FrmMain::mouseMoveEvent(QMouseEvent*)

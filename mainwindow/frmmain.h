@@ -126,7 +126,6 @@ private:
     LineControl& upperLine(int hotspot);
     LineControl& lowerLine(int hotspot);
     std::string packPath(const std::string& name) const;
-    QPointF pointerInTwips(QPointF pixels) const;
     TwipsPerPixel twipsPerPixel() const { return platform_.display.twipsPerPixel(); }
 
     Platform platform_;

@@ -8,28 +8,22 @@ PointerControl::PointerControl(QWidget* parent, const DisplayScale& display, Twi
     setMouseTracking(true);
 }
 
-QPointF PointerControl::toTwips(QPointF pixels) const
-{
-    const TwipsPerPixel tpp = twips_.twipsPerPixel();
-    return {pixels.x() * tpp.x, pixels.y() * tpp.y};
-}
-
 void PointerControl::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    emit mouseDown(toTwips(event->position()));
+    emit mouseDown(toTwips(event->position(), twips_.twipsPerPixel()));
 }
 
 void PointerControl::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    emit mouseMove(toTwips(event->position()));
+    emit mouseMove(toTwips(event->position(), twips_.twipsPerPixel()));
 }
 
 void PointerControl::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    emit mouseUp(toTwips(event->position()));
+    emit mouseUp(toTwips(event->position(), twips_.twipsPerPixel()));
     // A click is a left-button release over the control that took the press.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();

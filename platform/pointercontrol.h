@@ -29,7 +29,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QPointF toTwips(QPointF pixels) const;
-
     TwipGeometry twips_;
 };

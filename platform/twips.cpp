@@ -15,3 +15,8 @@ QRect toPixels(const TwipRect& r, TwipsPerPixel tpp)
     const int y1 = toPixel(r.top + r.height, tpp.y);
     return QRect(x0, y0, x1 - x0, y1 - y0);
 }
+
+QPointF toTwips(QPointF pixels, TwipsPerPixel tpp)
+{
+    return {pixels.x() * tpp.x, pixels.y() * tpp.y};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QRect>
 
 // Window and control coordinates are kept in twips (1440 to the inch), as
@@ -24,3 +25,6 @@ QRect toPixels(const TwipRect& r, TwipsPerPixel tpp);
 
 // One coordinate converted to the nearest whole pixel.
 int toPixel(float twips, float twipsPerPixel);
+
+// A pointer position in pixels, as twips.
+QPointF toTwips(QPointF pixels, TwipsPerPixel tpp);
