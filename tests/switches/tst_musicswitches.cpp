@@ -73,12 +73,12 @@ private slots:
     {
         MainWindowFixture fixture;
         FrmMain& w = fixture.load();
-        QVERIFY(w.songHandle() != 0);
-        w.sndOff_Click();
+        QVERIFY(w.music().songHandle() != 0);
+        w.music().sndOff_Click();
         QCOMPARE(stateOf(w), MusicState::Stopped);
-        QCOMPARE(w.songHandle(), SongHandle{0});
+        QCOMPARE(w.music().songHandle(), SongHandle{0});
         QVERIFY(!fixture.sound->isPlaying());
-        w.sndOn_Click();
+        w.music().sndOn_Click();
         QCOMPARE(stateOf(w), MusicState::Playing);
         QCOMPARE(fixture.sound->loadCalls, 2);
         QCOMPARE(fixture.sound->playCalls, 2);
@@ -90,25 +90,25 @@ private slots:
     {
         MainWindowFixture fixture;
         FrmMain& w = fixture.load();
-        w.sndOff_Click();
+        w.music().sndOff_Click();
 
         // The file cannot be loaded: a beep, and the switch stays.
         fixture.sound->loadSucceeds = false;
-        w.sndOn_Click();
+        w.music().sndOn_Click();
         QCOMPARE(fixture.fakes.beeper.beeps, 1);
         QCOMPARE(stateOf(w), MusicState::Stopped);
 
         // The song loads but does not play: no beep, the loaded song is kept.
         fixture.sound->loadSucceeds = true;
         fixture.sound->playSucceeds = false;
-        w.sndOn_Click();
+        w.music().sndOn_Click();
         QCOMPARE(fixture.fakes.beeper.beeps, 1);
         QCOMPARE(stateOf(w), MusicState::Stopped);
-        QVERIFY(w.songHandle() != 0);
+        QVERIFY(w.music().songHandle() != 0);
 
         // Back to normal: a later click starts the music.
         fixture.sound->playSucceeds = true;
-        w.sndOn_Click();
+        w.music().sndOn_Click();
         QCOMPARE(stateOf(w), MusicState::Playing);
     }
 };
