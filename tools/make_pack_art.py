@@ -12,41 +12,16 @@ import random
 import sys
 from pathlib import Path
 
+import cp437
+
 PACK_DIR = Path(__file__).resolve().parent.parent / "pack"
 MAX_COLUMNS = 80
-
-# ---------------------------------------------------------------------------
-# CP437: our own 256-entry table, one row of 16 glyphs per high nibble.
-# Entry 0x00 is a placeholder; the low range shows the classic pictographs.
-# ---------------------------------------------------------------------------
-CP437_ROWS = [
-    "\x00☺☻♥♦♣♠•◘○◙♂♀♪♫☼",
-    "►◄↕‼¶§▬↨↑↓→←∟↔▲▼",
-    " !\"#$%&'()*+,-./",
-    "0123456789:;<=>?",
-    "@ABCDEFGHIJKLMNO",
-    "PQRSTUVWXYZ[\\]^_",
-    "`abcdefghijklmno",
-    "pqrstuvwxyz{|}~⌂",
-    "ÇüéâäàåçêëèïîìÄÅ",
-    "ÉæÆôöòûùÿÖÜ¢£¥₧ƒ",
-    "áíóúñÑªº¿⌐¬½¼¡«»",
-    "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐",
-    "└┴┬├─┼╞╟╚╔╩╦╠═╬╧",
-    "╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀",
-    "αßΓπΣσµτΦΘΩδ∞φε∩",
-    "≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0",
-]
-CP437_TABLE = "".join(CP437_ROWS)
-assert len(CP437_TABLE) == 256
 
 # Bytes a text viewer or terminal may treat as control codes (NUL, bell,
 # backspace, tab, line feed, form feed, carriage return, end-of-file, escape).
 UNSAFE_BYTES = {0x00, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x1A, 0x1B}
 
-UNICODE_TO_CP437 = {
-    ch: code for code, ch in enumerate(CP437_TABLE) if code not in UNSAFE_BYTES
-}
+UNICODE_TO_CP437 = cp437.byte_for_char(excluded=UNSAFE_BYTES)
 
 
 def encode_line(text, where):
