@@ -14,6 +14,8 @@ import sys
 
 from PIL import Image
 
+from pack_artists import read_artists
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -340,12 +342,13 @@ BUTTONS = {
 
 DISC_SOCKET = (515, 21, 18, 18)
 
-ARTISTS = [  # name, hotspot rect, span of the program's framing lines
-    ("Zorrid-", (72, 120, 81, 33), (72, 151)),
-    ("Kettro", (160, 121, 65, 33), (160, 220)),
-    ("vEnDrak", (232, 121, 100, 32), (230, 331)),
-    ("Flannock", (336, 120, 81, 33), (341, 411)),
-    ("qvt", (416, 120, 49, 33), (420, 464)),
+# Left to right, in the order of pack/artists.tsv, which names them.
+ARTIST_HOTSPOTS = [  # hotspot rect, span of the program's framing lines
+    ((72, 120, 81, 33), (72, 151)),
+    ((160, 121, 65, 33), (160, 220)),
+    ((232, 121, 100, 32), (230, 331)),
+    ((336, 120, 81, 33), (341, 411)),
+    ((416, 120, 49, 33), (420, 464)),
 ]
 ARTIST_BAND = (66, 121, 403, 33)
 ARTIST_LINE_ROWS = (120, 154)
@@ -436,6 +439,16 @@ def draw_buttons(px, lit):
         draw_button(px, rect, label, name in lit)
 
 
+def artist_labels():
+    """(shown name, hotspot rect, line span) of each artist, left to right."""
+    artists = read_artists()
+    if len(artists) != len(ARTIST_HOTSPOTS):
+        raise ValueError(f"the skin has {len(ARTIST_HOTSPOTS)} artist hotspots, "
+                         f"pack/artists.tsv names {len(artists)} artists")
+    return [(artist.shown_name, hotspot, span)
+            for artist, (hotspot, span) in zip(artists, ARTIST_HOTSPOTS)]
+
+
 def draw_artist_row(px):
     vertical_gradient(px, ARTIST_BAND, green, 0.42, 0.06)
     x, y, w, h = ARTIST_BAND
@@ -443,7 +456,7 @@ def draw_artist_row(px):
     fill_rect(px, (x + w - 2, y, 2, h), gold(0.5))
     for sx in ARTIST_SEPARATORS:
         shade_rect(px, (sx, y + 5, 2, h - 10), 2, gold(0.6))
-    for name, hotspot, (left, right) in ARTISTS:
+    for name, hotspot, (left, right) in artist_labels():
         centre = (left + right + 1) // 2
         text_x = centre - text_width(name, 2) // 2
         assert hotspot[0] <= text_x and text_x + text_width(name, 2) <= hotspot[0] + hotspot[2]
