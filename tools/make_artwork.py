@@ -3,21 +3,24 @@
 
 The pictures are built pixel by pixel from three colours (black, gold, grey
 green) and their tints, with ordered dithering and text-mode shade patterns.
-Nothing here is random, so every run writes the same files.
+Nothing here is random and the files carry no time stamp, so every run writes
+the same bytes.
 
-Run from anywhere:  python3 tools/make_artwork.py
+Run from anywhere:  python3 tools/make_artwork.py [--out DIR]
+(writes under DIR/assets/; DIR is the repository by default)
 """
 
+import argparse
+import io
 import math
-import os
 import sys
+from pathlib import Path
 
 from PIL import Image
 
 from pack_artists import read_artists
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ASSETS = os.path.join(ROOT, "assets")
+REPO = Path(__file__).resolve().parent.parent
 
 # --------------------------------------------------------------------------
 # Colours
@@ -552,13 +555,12 @@ def to_palette(img):
 
 
 def make_skin():
-    skin = render_skin()
-    save(to_palette(skin), "skin/skin.png")
+    files = {"skin/skin.png": png(to_palette(render_skin()))}
     for name, (rect, _) in BUTTONS.items():
         x, y, w, h = rect
         lit = render_skin(lit=[name]).crop((x, y, x + w, y + h))
-        save(lit, f"skin/hover-{name}.png")
-    return skin
+        files[f"skin/hover-{name}.png"] = png(lit)
+    return files
 
 
 # --------------------------------------------------------------------------
@@ -609,11 +611,13 @@ def make_disc(angle):
 
 
 def make_discs():
+    files = {}
     for i, angle in enumerate((math.radians(-45), math.radians(45)), start=1):
         disc = make_disc(angle)
         transparent = sum(1 for p in disc.getdata() if p[3] == 0)
         assert transparent == 59, transparent
-        save(disc, f"skin/disc-{i}.png")
+        files[f"skin/disc-{i}.png"] = png(disc)
+    return files
 
 
 # --------------------------------------------------------------------------
@@ -691,9 +695,10 @@ def render_splash(frame):
 
 
 def make_splash():
-    save(render_splash(None), "splash/back.png")
+    files = {"splash/back.png": png(render_splash(None))}
     for frame in range(SPLASH_FRAMES):
-        save(render_splash(frame), f"splash/frame-{frame}.png")
+        files[f"splash/frame-{frame}.png"] = png(render_splash(frame))
+    return files
 
 
 # --------------------------------------------------------------------------
@@ -933,16 +938,17 @@ def make_large_icon(size):
 
 def make_icons():
     icons = [make_icon(size) for size in (16, 32, 48)]
-    for icon in icons:
-        save(icon, f"icon/icon-{icon.width}.png")
+    files = {f"icon/icon-{icon.width}.png": png(icon) for icon in icons}
     # The writer skips sizes above the first image's, so the largest goes first;
     # each size then gets a 32-bit entry and a 256-colour entry.
     frames = icons[::-1] + [to_icon_palette(icon) for icon in icons]
-    path = os.path.join(ASSETS, "icon", "orvelle.ico")
-    frames[0].save(path, format="ICO", bitmap_format="bmp",
+    ico = io.BytesIO()
+    frames[0].save(ico, format="ICO", bitmap_format="bmp",
                    sizes=[(s, s) for s in (16, 32, 48)], append_images=frames[1:])
+    files["icon/orvelle.ico"] = ico.getvalue()
     for size in LARGE_ICON_SIZES:
-        save(make_large_icon(size), f"icon/icon-{size}.png")
+        files[f"icon/icon-{size}.png"] = png(make_large_icon(size))
+    return files
 
 
 # --------------------------------------------------------------------------
@@ -991,7 +997,7 @@ def make_hand():
                 px[x, y] = colour + (255,)
     assert px[12, 1][3] == 255 and all(px[x, 0][3] == 0 for x in range(32))
     assert len(img.getcolors()) <= 16
-    save(img, "cursors/hand.png")
+    return {"cursors/hand.png": png(img)}
 
 
 def not_available_pixel(x, y):
@@ -1013,25 +1019,31 @@ def make_not_available():
             colour = not_available_pixel(x, y)
             if colour is not None:
                 px[x, y] = colour + (255,)
-    save(img, "cursors/not-available.png")
+    return {"cursors/not-available.png": png(img)}
 
 
 # --------------------------------------------------------------------------
 
-def save(img, relative):
-    path = os.path.join(ASSETS, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    img.save(path, optimize=False)
+def png(img):
+    """The picture as PNG bytes: no time stamp or other varying chunk."""
+    data = io.BytesIO()
+    img.save(data, format="PNG", optimize=False)
+    return data.getvalue()
 
 
 def main():
-    make_skin()
-    make_discs()
-    make_splash()
-    make_icons()
-    make_hand()
-    make_not_available()
-    print("artwork written to", ASSETS)
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=Path, default=REPO,
+                        help="write under DIR/assets/ (default: the repository)")
+    assets = parser.parse_args().out / "assets"
+    files = {}
+    for make in (make_skin, make_discs, make_splash, make_icons, make_hand, make_not_available):
+        files.update(make())
+    for relative, data in files.items():
+        path = assets / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+    print("artwork written to", assets)
     return 0
 
 

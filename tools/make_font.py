@@ -2,7 +2,8 @@
 """Build the CP437 6x8 bitmap font of the art area.
 
 Writes assets/font/cp437-6x8.bin (2048 bytes), a preview sheet
-assets/font/cp437-6x8.png and assets/font/README.md.
+assets/font/cp437-6x8.png and assets/font/README.md, under DIR (the
+repository by default).
 
 Glyph shapes: box drawing, blocks and shades are generated here; most
 other glyphs start from the public-domain X11 misc-fixed 6x9 font
@@ -561,13 +562,14 @@ def write_outputs(glyphs, out_dir):
     out_dir.mkdir(parents=True, exist_ok=True)
     (out_dir / "cp437-6x8.bin").write_bytes(b"".join(glyph_to_bytes(g) for g in glyphs))
     (out_dir / "cp437-6x8.png").write_bytes(png_bytes(*preview_pixels(glyphs)))
-    (out_dir / "README.md").write_text(README)
+    (out_dir / "README.md").write_text(README, encoding="utf-8")
 
 
 def main():
     repo = Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", type=Path, default=repo / "assets" / "font")
+    parser.add_argument("--out", type=Path, default=repo,
+                        help="write under DIR/assets/font/ (default: the repository)")
     parser.add_argument("--source", default=DEFAULT_SOURCE)
     args = parser.parse_args()
     if not Path(args.source).exists():
@@ -578,8 +580,9 @@ def main():
         for error in errors:
             print("make_font: " + error, file=sys.stderr)
         sys.exit(1)
-    write_outputs(glyphs, args.out)
-    print("make_font: wrote %s" % args.out)
+    font_dir = args.out / "assets" / "font"
+    write_outputs(glyphs, font_dir)
+    print("make_font: wrote %s" % font_dir)
 
 
 if __name__ == "__main__":
