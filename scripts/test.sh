@@ -6,5 +6,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-test"
 
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DORVELLE_SANITIZE=ON -DORVELLE_BENCH=OFF
+"$root/scripts/check-generated.sh"
 cd "$build"
 ctest --output-on-failure --no-tests=error
