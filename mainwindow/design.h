@@ -3,6 +3,7 @@
 #include <QPointF>
 
 #include "art/catalogue/artistmenus.h"
+#include "art/packartists.h"
 #include "platform/colour.h"
 #include "platform/twips.h"
 
@@ -59,25 +60,24 @@ constexpr LineDesign lines[12] = {
 };
 
 // The five artist hotspots, left to right: the label that takes the pointer,
-// its click handler, the artist's names, how far left of the lower line the
+// its click handler, the artist (its names), how far left of the lower line the
 // art menu opens, and the frame lines (Line numbers) above and below it.
 struct ArtistHotspotDesign {
     ArtistHotspot hotspot;
     int label;
     void (ArtistMenus::*click)();
-    const char* menuName;
-    const char* displayName;
+    const PackArtist& artist;
     int menuPixelsLeft;
     int upperLine;
     int lowerLine;
 };
 
 constexpr ArtistHotspotDesign artistHotspots[artistHotspotCount] = {
-    {ArtistHotspot::zorrid, 1, &ArtistMenus::Label1_Click, "zorrid", "Zorrid-", 3, 1, 2},
-    {ArtistHotspot::kettro, 6, &ArtistMenus::Label6_Click, "Kettro", "", 3, 3, 4},
-    {ArtistHotspot::vendrak, 7, &ArtistMenus::Label7_Click, "vEnDrak", "", 4, 5, 6},
-    {ArtistHotspot::flannock, 3, &ArtistMenus::Label3_Click, "Flannock", "", 4, 7, 8},
-    {ArtistHotspot::qvt, 2, &ArtistMenus::Label2_Click, "qvt", "", 4, 9, 10},
+    {ArtistHotspot::zorrid, 1, &ArtistMenus::Label1_Click, packArtists[0], 3, 1, 2},
+    {ArtistHotspot::kettro, 6, &ArtistMenus::Label6_Click, packArtists[1], 3, 3, 4},
+    {ArtistHotspot::vendrak, 7, &ArtistMenus::Label7_Click, packArtists[2], 4, 5, 6},
+    {ArtistHotspot::flannock, 3, &ArtistMenus::Label3_Click, packArtists[3], 4, 7, 8},
+    {ArtistHotspot::qvt, 2, &ArtistMenus::Label2_Click, packArtists[4], 4, 9, 10},
 };
 
 // The red cross over the disc.

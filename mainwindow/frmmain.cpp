@@ -109,7 +109,7 @@ std::array<ArtistMenuPlace, artistHotspotCount> FrmMain::artistMenuPlaces()
 {
     std::array<ArtistMenuPlace, artistHotspotCount> places;
     for (const design::ArtistHotspotDesign& d : design::artistHotspots)
-        places[static_cast<std::size_t>(d.hotspot)] = {d.menuName, d.displayName, d.menuPixelsLeft,
+        places[static_cast<std::size_t>(d.hotspot)] = {d.artist.menuName, d.artist.displayName, d.menuPixelsLeft,
                                                        &line(d.lowerLine)};
     return places;
 }
