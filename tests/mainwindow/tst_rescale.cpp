@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(w.Label(1).twips().left(), 1080.f);
     }
 
-    void workedExampleAtTwelveTwipsPerPixel()
+    void twelveTwipsPerPixelScalesEveryTwipValue()
     {
         MainWindowFixture fixture({12, 12});
         FrmMain& w = fixture.load();

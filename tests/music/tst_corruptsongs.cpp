@@ -107,8 +107,7 @@ private slots:
     void thePackModuleIsCompleteAndLoads()
     {
         const QByteArray pack = packModule();
-        if (pack.isEmpty())
-            QSKIP("pack/k-moor.XM is not there yet");
+        QVERIFY2(!pack.isEmpty(), "pack/k-moor.XM is missing or empty");
         QCOMPARE(declaredXmSize(asBytes(pack)), std::optional<std::size_t>(pack.size()));
         const QString path = dir_.filePath("k-moor.XM");
         QVERIFY(writeBytes(path, pack));

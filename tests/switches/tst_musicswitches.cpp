@@ -35,13 +35,13 @@ class TestMusicSwitches : public QObject {
 private slots:
     void startAtLoad_data()
     {
-        QTest::addColumn<bool>("libraryMissing");
+        QTest::addColumn<bool>("engineFails");
         QTest::addColumn<bool>("deviceOpens");
         QTest::addColumn<bool>("songLoads");
         QTest::addColumn<bool>("songPlays");
         QTest::addColumn<MusicState>("state");
         QTest::newRow("playing") << false << true << true << true << MusicState::Playing;
-        QTest::newRow("library unusable") << true << true << true << true << MusicState::Unavailable;
+        QTest::newRow("engine fails") << true << true << true << true << MusicState::Unavailable;
         QTest::newRow("init false") << false << false << true << true << MusicState::Unavailable;
         QTest::newRow("file missing") << false << true << false << true << MusicState::Unavailable;
         QTest::newRow("play false") << false << true << true << false << MusicState::Unavailable;
@@ -49,13 +49,13 @@ private slots:
 
     void startAtLoad()
     {
-        QFETCH(bool, libraryMissing);
+        QFETCH(bool, engineFails);
         QFETCH(bool, deviceOpens);
         QFETCH(bool, songLoads);
         QFETCH(bool, songPlays);
         QFETCH(MusicState, state);
         MainWindowFixture fixture;
-        fixture.sound->libraryMissing = libraryMissing;
+        fixture.sound->engineFails = engineFails;
         fixture.sound->openSucceeds = deviceOpens;
         fixture.sound->loadSucceeds = songLoads;
         fixture.sound->playSucceeds = songPlays;
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(stateOf(w), state);
         QCOMPARE(fixture.fakes.beeper.beeps, 0);
         QVERIFY(w.Timer1().isEnabled());
-        if (!libraryMissing && deviceOpens) {
+        if (!engineFails && deviceOpens) {
             QCOMPARE(fixture.sound->lastMixRate, 44100);
             QCOMPARE(fixture.sound->lastLoadedPath, fixture.path("k-moor.XM"));
         }
