@@ -133,7 +133,7 @@ private slots:
     void anyCloseRequestUnloads()
     {
         MainWindowFixture fixture;
-        fixture.sound->libraryMissing = true;
+        fixture.sound->engineFails = true;
         FrmMain& w = fixture.load();
         w.Timer1_Timer();
         QCloseEvent request;
