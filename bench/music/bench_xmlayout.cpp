@@ -44,7 +44,6 @@ void checkModule(benchmark::State& state, const std::vector<std::byte>& bytes)
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(isCompleteXm(bytes));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
 void checkPackModule(benchmark::State& state) { checkModule(state, packModule()); }
