@@ -106,10 +106,12 @@ std::optional<std::uint64_t> skipInstrument(const LayoutReader& in, std::uint64_
 }
 
 // Steps over count parts from at with skipPart; nothing as soon as a part is
-// refused or ends past the end of the file.
+// refused or starts or ends past the end of the file.
 template <typename SkipPart>
 std::optional<std::uint64_t> skipParts(const LayoutReader& in, std::uint64_t at, std::uint32_t count, SkipPart skipPart)
 {
+    if (!in.holds(at, 0))
+        return std::nullopt;
     for (std::uint32_t i = 0; i < count; ++i) {
         const auto next = skipPart(in, at);
         if (!next || !in.holds(*next, 0))

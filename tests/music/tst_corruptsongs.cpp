@@ -126,6 +126,8 @@ private slots:
         QTest::newRow("65,535 samples") << withValue(tiny, instrumentAt + 27, 2, 0xFFFF);
         QTest::newRow("65,535 patterns") << withValue(tiny, 70, 2, 0xFFFF);
         QTest::newRow("65,535 instruments") << withValue(tiny, 72, 2, 0xFFFF);
+        const QByteArray empty = withValue(withValue(tiny, 70, 2, 0), 72, 2, 0);
+        QTest::newRow("empty song whose header ends past the file") << withValue(empty, 60, 4, 0x600114);
     }
 
     void headersThatCannotBeTrueAreRefused()
