@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs every test (unit, widget and end-to-end).
+# runs every test (unit, widget and end-to-end), then the fuzz targets.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-test"
@@ -9,3 +9,4 @@ build="$root/build-test"
 "$root/scripts/check-generated.sh"
 cd "$build"
 ctest --output-on-failure --no-tests=error
+"$root/scripts/fuzz.sh"
