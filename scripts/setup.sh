@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake g++ pkgconf qt6-base-dev libopenmpt-dev libsdl2-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openmpt123 fontconfig)
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openmpt123 fontconfig
+  dpkg-dev desktop-file-utils appstream)
 
 missing=()
 for package in "${packages[@]}"; do
