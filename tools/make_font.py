@@ -20,22 +20,11 @@ import sys
 import zlib
 from pathlib import Path
 
+from cp437 import TABLE as CP437
+
 CELL_W = 6
 CELL_H = 8
 DEFAULT_SOURCE = "/usr/share/fonts/X11/misc/6x9.pcf.gz"
-
-# ---------------------------------------------------------------------------
-# CP437 byte -> Unicode. 0x00 is shown blank; 0x01..0x1F and 0x7F are the
-# picture symbols the screen shows, not control codes.
-# ---------------------------------------------------------------------------
-CP437 = (
-    "\u0000☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
-    + "".join(chr(c) for c in range(0x20, 0x7F)) + "⌂"
-    + "ÇüéâäàåçêëèïîìÄÅ" "ÉæÆôöòûùÿÖÜ¢£¥₧ƒ" "áíóúñÑªº¿⌐¬½¼¡«»"
-    + "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐" "└┴┬├─┼╞╟╚╔╩╦╠═╬╧" "╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
-    + "αßΓπΣσµτΦΘΩδ∞φε∩" "≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0"
-)
-assert len(CP437) == 256
 
 BLANK_BYTES = (0x00, 0x20, 0xFF)
 
