@@ -29,10 +29,11 @@ validates() {
 env -u DESTDIR "$CMAKE" --install "$BUILD" --prefix "$PREFIX" >"$E2E_TMP/install.log" 2>&1 ||
     e2e_abort "cmake --install failed: $(tail -n 20 "$E2E_TMP/install.log")"
 
-# The program and its pack, file for file as the source holds it.
+# The program and its pack, file for file as the source holds it (less the
+# build's and the generators' list files).
 e2e_check_true "the program is installed and executable" test -x "$FOLDER/orvelle-art-viewer"
 e2e_check_true "the pack's files lie beside the program, unchanged" \
-    diff -r --exclude=CMakeLists.txt --exclude=orvelle-art-viewer "$SOURCE/pack" "$FOLDER"
+    diff -r --exclude=CMakeLists.txt --exclude=artists.tsv --exclude=orvelle-art-viewer "$SOURCE/pack" "$FOLDER"
 e2e_check "the five artist folders" \
     "$(find "$FOLDER" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort | tr '\n' ' ')" \
     "flannock kettro qvt vendrak zorrid "
