@@ -19,6 +19,7 @@ done
 [[ -x $E2E_ART_RENDER ]] || e2e_abort "no art-render tool at '$E2E_ART_RENDER'"
 
 # validates TOOL ARGS...: the validator accepts the file; its report is logged.
+# shellcheck disable=SC2317 # called through e2e_check_true
 validates() {
     local report code=0
     report=$("$@" 2>&1) || code=$?
