@@ -35,6 +35,8 @@ env -u DESTDIR "$CMAKE" --install "$BUILD" --prefix "$PREFIX" >"$E2E_TMP/install
 e2e_check_true "the program is installed and executable" test -x "$FOLDER/orvelle-art-viewer"
 e2e_check_true "the pack's files lie beside the program, unchanged" \
     diff -r --exclude=CMakeLists.txt --exclude=artists.tsv --exclude=orvelle-art-viewer "$SOURCE/pack" "$FOLDER"
+e2e_check_true "the licence is installed as the copyright file" \
+    cmp -s "$SOURCE/LICENSE" "$PREFIX/share/doc/orvelle-art-viewer/copyright"
 e2e_check "the five artist folders" \
     "$(find "$FOLDER" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort | tr '\n' ' ')" \
     "flannock kettro qvt vendrak zorrid "
