@@ -48,13 +48,13 @@ PROGRAM=$(readlink -f "$FOLDER/orvelle-art-viewer")
 e2e_check "the launcher resolves to the program" "$(readlink -f "$LAUNCHER")" "$PROGRAM"
 
 # The menu entry starts the launcher and names the installed icon; the
-# metainfo names the menu entry.
-desktop=$(find "$APPLICATIONS" -name '*.desktop')
-e2e_check "one menu entry" "$(wc -l <<<"$desktop")" 1
+# metainfo, named like it, launches it.
+e2e_check "one menu entry" "$(find "$APPLICATIONS" -name '*.desktop' | wc -l)" 1
+desktop=$(find "$APPLICATIONS" -name '*.desktop' | head -n 1)
 e2e_check_true "the menu entry validates" validates desktop-file-validate "$desktop"
 e2e_check "the menu entry starts the launcher" "$(sed -n 's/^Exec=//p' "$desktop")" "$(basename "$LAUNCHER")"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
-metainfo=$PREFIX/share/metainfo/$icon.metainfo.xml
+metainfo=$PREFIX/share/metainfo/$(basename "$desktop" .desktop).metainfo.xml
 e2e_check_true "the metainfo validates" validates appstreamcli validate --no-net "$metainfo"
 e2e_check "the metainfo launches the menu entry" \
     "$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")" "$(basename "$desktop")"
