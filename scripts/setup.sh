@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake g++ pkgconf qt6-base-dev libopenmpt-dev libsdl2-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openmpt123 fontconfig
-  python3-pil xfonts-base clang libclang-rt-14-dev)
+  python3-pil xfonts-base clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -90,7 +90,9 @@ private slots:
         QCOMPARE(w.size(), QSize(537, 582));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillfen Art Pack 01"));
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(!w.windowIcon().isNull());
+        // The sizes the menu entry's icon is installed at.
+        const QList<QSize> iconSizes{{16, 16}, {32, 32}, {48, 48}, {128, 128}, {256, 256}};
+        QCOMPARE(w.windowIcon().availableSizes(), iconSizes);
     }
 
     void everyControlLandsOnItsDesignPixels()
