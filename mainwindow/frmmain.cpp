@@ -49,8 +49,10 @@ FrmMainControls FrmMain::createControls()
         p->hide();
         return p;
     };
-    auto label = [&](const TwipRect& rect, const QCursor& pointer) {
-        return new HotspotLabel(this, display, rect, pointer);
+    auto label = [&](const TwipRect& rect, const QCursor& pointer, const char* accessibleName = "") {
+        auto* l = new HotspotLabel(this, display, rect, pointer);
+        l->setAccessibleName(QString::fromUtf8(accessibleName));
+        return l;
     };
     auto line = [&](int number) {
         const design::LineDesign& d = design::lines[number - 1];
@@ -61,15 +63,15 @@ FrmMainControls FrmMain::createControls()
     // sibling lies in front of an earlier one.
     FrmMainControls c;
     c.infoHighlight = picture(design::infoHighlight, ":/skin/hover-info.png");
-    c.labels[4] = label(design::label5, hand);
+    c.labels[4] = label(design::label5, hand, "Pack information");
     c.musicHighlight = picture(design::musicHighlight, ":/skin/hover-music.png");
     c.closeHighlight = picture(design::closeHighlight, ":/skin/hover-close.png");
-    c.labels[7] = label(design::label8, notAvailablePointer());
-    c.sndOff = label(design::sndOff, hand);
+    c.labels[7] = label(design::label8, notAvailablePointer(), "Music unavailable");
+    c.sndOff = label(design::sndOff, hand, "Music off");
     c.sndOff->hide();
-    c.sndOn = label(design::sndOn, hand);
+    c.sndOn = label(design::sndOn, hand, "Music on");
     c.sndOn->hide();
-    c.labels[3] = label(design::label4, hand);
+    c.labels[3] = label(design::label4, hand, "Close");
     c.labels[0] = label(design::label1, hand);
     c.labels[1] = label(design::label2, hand);
     c.labels[2] = label(design::label3, hand);
@@ -78,7 +80,7 @@ FrmMainControls FrmMain::createControls()
     c.labels[5] = label(design::label6, hand);
     c.labels[6] = label(design::label7, hand);
     c.contactHighlight = picture(design::contactHighlight, ":/skin/hover-contact.png");
-    c.labels[8] = label(design::label9, hand);
+    c.labels[8] = label(design::label9, hand, "Contact");
     c.cd[0] = new Picture(this, display, design::disc, QPixmap(QStringLiteral(":/skin/disc-1.png")));
     c.cd[1] = new Picture(this, display, design::disc, QPixmap(QStringLiteral(":/skin/disc-2.png")));
     c.lines[10] = line(11);
@@ -89,7 +91,13 @@ FrmMainControls FrmMain::createControls()
     c.File1 = new FileListBox(this, display, design::file1, platform_.folders);
     c.File1->hide();
     c.txtASCIIborder = new ArtView(this, display, design::artArea);
+    c.txtASCIIborder->setAccessibleName(QStringLiteral("Art area"));
     c.Timer1 = new Timer(this, design::timer1Interval);
+
+    for (const design::ArtistHotspotDesign& d : design::artistHotspots) {
+        const std::string name = artistShownName(d.artist.menuName, d.artist.displayName);
+        c.labels[static_cast<std::size_t>(d.label - 1)]->setAccessibleName(QString::fromStdString(name));
+    }
 
     setTabOrder(c.txtASCIIborder, c.Text1);
     setTabOrder(c.Text1, c.File1);

@@ -91,9 +91,8 @@ int ArtistMenus::listArtFiles(const std::string& n)
 
 void ArtistMenus::showNoArt(const std::string& n, const std::string& m)
 {
-    const std::string& name = m.empty() ? n : m;
     platform_.messageBox.warning(QStringLiteral("Orvelle Art Viewer"),
-                                 QStringLiteral("No art found for ") + QString::fromStdString(name) +
+                                 QStringLiteral("No art found for ") + QString::fromStdString(artistShownName(n, m)) +
                                      QStringLiteral("."));
 }
 

@@ -15,6 +15,12 @@ class QWidget;
 enum class ArtistHotspot { zorrid, kettro, vendrak, flannock, qvt };
 constexpr int artistHotspotCount = 5;
 
+// The name an artist is shown by: the display name m, or n when m is empty.
+inline std::string artistShownName(const std::string& n, const std::string& m)
+{
+    return m.empty() ? n : m;
+}
+
 // What the art menu needs to know of one artist hotspot.
 struct ArtistMenuPlace {
     std::string menuName;    // the artist's folder, in any letter case
