@@ -15,8 +15,9 @@ QCursor notAvailablePointer()
 
 QIcon programIcon()
 {
+    // Given with its size, each picture is decoded only when it is drawn.
     QIcon icon;
-    for (const char* size : {"16", "32", "48", "128", "256"})
-        icon.addFile(QStringLiteral(":/icon/icon-%1.png").arg(QLatin1String(size)));
+    for (int size : {16, 32, 48, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }
