@@ -3,11 +3,9 @@
 
 #include "mainwindow/frmmain.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "art/artview.h"
 #include "mainwindow/menus.h"
+#include "platform/regularfile.h"
 #include "platform/timer.h"
 
 namespace {
@@ -67,11 +65,7 @@ void FrmMain::ensureMenus()
 
 bool FrmMain::fileExists(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+    return isReadableRegularFile(path);
 }
 
 void FrmMain::Label4_Click()

@@ -8,17 +8,19 @@
 #include "mainwindow/menus.h"
 #include "platform/textbox.h"
 
+#include <memory>
+#include <utility>
+
 void FrmMain::fillBox(const std::string& path)
 {
-    artArea_->setText({});
-    lineBuffer_->setText({});
+    // The old text goes first, so two large texts are never held at once.
+    artArea_->setText(nullptr);
     // The whole file is read into the buffer first, so the art area is
     // written once; a file that cannot be read leaves it empty.
-    const std::optional<QByteArray> text = readArtText(path);
+    std::optional<std::string> text = readArtText(path);
     if (!text)
         return;
-    lineBuffer_->setText(*text);
-    artArea_->setText(lineBuffer_->text());
+    artArea_->setText(std::make_shared<const std::string>(std::move(*text)));
 }
 
 void FrmMain::txtASCIIborder_Click()

@@ -11,7 +11,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -58,12 +60,12 @@ int main(int argc, char** argv)
     if (!text) {
         return fail("cannot read ", argv[1]);
     }
-    if (text->isEmpty()) {
+    if (text->empty()) {
         return fail("no art to render (the text is empty): ", argv[1]);
     }
     GlyphPainter painter;
     painter.setColours(scheme->fore, scheme->back);
-    const QImage image = painter.renderAll(ArtLines(*text));
+    const QImage image = painter.renderAll(ArtLines(std::make_shared<const std::string>(std::move(*text))));
     if (image.isNull()) {
         return fail("the art is too large for one image: ", argv[1]);
     }

@@ -76,7 +76,7 @@ private slots:
 
         fixture.fakes.popupMenus.chooseIndex(1);
         w.Label6_Click();
-        QCOMPARE(w.txtASCIIborder(0).text(), QByteArray("second\r\nline"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder(0).text()), QByteArray("second\r\nline"));
         QCOMPARE(w.menus()->selectedN, 1);
         QCOMPARE(w.curNfo(), std::string("Kettro"));
 
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(lastMenu(fixture), QStringList{"v"});
         // Showing the information keeps the record of the last choice.
         w.Label5_Click();
-        QCOMPARE(w.txtASCIIborder(0).text(), QByteArray("info"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder(0).text()), QByteArray("info"));
         w.Label6_Click();
         QCOMPARE(lastMenu(fixture), (QStringList{"one", mark + "two"}));
         QCOMPARE(w.showingArtist(), std::string("Kettro"));
@@ -135,7 +135,7 @@ private slots:
         // An "&" is not an access key: the menu shows it doubled for Qt.
         QVERIFY(lastMenu(fixture).front().contains(QStringLiteral("&&")));
         QCOMPARE(w.menus()->mnuArt01(0).tag, fixture.path("qvt/" + oddName));
-        QCOMPARE(w.txtASCIIborder(0).text(), QByteArray("bytes\xB0\xB1\xB2"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder(0).text()), QByteArray("bytes\xB0\xB1\xB2"));
     }
 
     void aVanishedFileLeavesTheAreaEmptyAndTheChoiceRecorded()
@@ -149,7 +149,7 @@ private slots:
             return menu.actions().value(0);
         };
         w.Label1_Click();
-        QVERIFY(w.txtASCIIborder(0).text().isEmpty());
+        QVERIFY(w.txtASCIIborder(0).text().empty());
         QCOMPARE(w.menus()->selectedN, 0);
         QCOMPARE(w.curNfo(), std::string("zorrid"));
         QVERIFY(fixture.fakes.messageBox.shown.empty());

@@ -13,11 +13,11 @@ private slots:
         MainWindowFixture fixture;
         fixture.writeFile("quillfen.nfo", "pack\r\ninfo");
         FrmMain& w = fixture.load();
-        w.txtASCIIborder(0).setText("something else that is longer");
+        w.txtASCIIborder(0).setText(std::make_shared<const std::string>("something else that is longer"));
         w.Label5_Click();
-        QCOMPARE(w.txtASCIIborder(0).text(), QByteArray("pack\r\ninfo"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder(0).text()), QByteArray("pack\r\ninfo"));
         w.Label5_Click();
-        QCOMPARE(w.txtASCIIborder(0).text(), QByteArray("pack\r\ninfo"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder(0).text()), QByteArray("pack\r\ninfo"));
     }
 
     void aRemovedInformationFileLeavesTheAreaEmpty()
@@ -27,11 +27,11 @@ private slots:
         FrmMain& w = fixture.load();
         fixture.removeFile("quillfen.nfo");
         w.Label5_Click();
-        QVERIFY(w.txtASCIIborder(0).text().isEmpty());
+        QVERIFY(w.txtASCIIborder(0).text().empty());
         QVERIFY(fixture.fakes.messageBox.shown.empty());
         fixture.writeFile("quillfen.nfo", "back");
         w.Label5_Click();
-        QCOMPARE(w.txtASCIIborder(0).text(), QByteArray("back"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder(0).text()), QByteArray("back"));
     }
 
     void contactHandsTheMailLinkToTheShell()

@@ -44,7 +44,7 @@ private slots:
         QVERIFY(w.hasLineBuffer());
         QVERIFY(w.txtASCIIborder(1).isHidden());
         QCOMPARE(w.txtASCIIborder(1).geometry(), w.txtASCIIborder(0).geometry());
-        QCOMPARE(w.txtASCIIborder(0).text(), QByteArray("Quillfen\r\nArt Pack 01"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder(0).text()), QByteArray("Quillfen\r\nArt Pack 01"));
         QCOMPARE(w.txtASCIIborder(0).foreColor(), Colours::gold);
         QVERIFY(!w.isVisible());
         QCOMPARE(fixture.splashDestroyed, 0);
@@ -56,7 +56,7 @@ private slots:
         MainWindowFixture fixture;
         fixture.sound->loadSucceeds = false;
         FrmMain& w = fixture.load();
-        QVERIFY(w.txtASCIIborder(0).text().isEmpty());
+        QVERIFY(w.txtASCIIborder(0).text().empty());
         QVERIFY(w.sndOn().isHidden() && w.sndOff().isHidden());
         QCOMPARE(fixture.fakes.beeper.beeps, 0);
         w.Timer1_Timer();
