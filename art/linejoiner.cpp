@@ -1,9 +1,8 @@
 #include "art/linejoiner.h"
 
-#include <cstring>
+#include "art/crsearch.h"
 
 namespace {
-constexpr char cr = '\r';
 constexpr char lf = '\n';
 constexpr char crLf[] = "\r\n";
 } // namespace
@@ -28,10 +27,9 @@ void LineJoiner::feed(std::string_view chunk)
                 continue;
             }
         }
-        const auto* found = static_cast<const char*>(std::memchr(pos, cr, static_cast<std::size_t>(end - pos)));
-        const char* runEnd = found ? found : end;
-        appendRun(pos, runEnd);
-        if (!found) {
+        const char* const found = findCr(pos, end);
+        appendRun(pos, found);
+        if (found == end) {
             return;
         }
         endLine();
