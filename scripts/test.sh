@@ -8,3 +8,4 @@ build="$root/build-test"
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DORVELLE_SANITIZE=ON -DORVELLE_BENCH=OFF
 cd "$build"
 ctest --output-on-failure --no-tests=error
+"$root/scripts/check-windows.sh"

@@ -1,6 +1,8 @@
 #include "platform/regularfile.h"
 
-#define NOMINMAX
+#ifndef NOMINMAX
+#define NOMINMAX // std::min and std::max, not the macros
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
