@@ -17,6 +17,8 @@ int main(int argc, char* argv[])
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvelle Art Viewer"));
+    // Ties the windows to the installed menu entry, whose icon Wayland shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.OrvelleArtViewer"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtPlatform qtPlatform;

@@ -7,13 +7,13 @@
 
 #include "art/artlines.h"
 #include "art/glyphpainter.h"
-#include "platform/colour.h"
+#include "platform/colouredtext.h"
 #include "platform/twipgeometry.h"
 
 // The art area: shows a text byte for byte, each byte drawn with its code
 // page 437 glyph from the project's 6 x 8 bitmap font, lines separated by
 // CR LF. Read-only, no caret, no selection; scroll bars on both sides.
-class ArtView final : public QAbstractScrollArea {
+class ArtView final : public QAbstractScrollArea, public ColouredText {
     Q_OBJECT
 public:
     ArtView(QWidget* parent, const DisplayScale& display, TwipRect rect);
@@ -25,10 +25,10 @@ public:
     const std::string& text() const { return lines_.text(); }
     void setText(std::shared_ptr<const std::string> text);
 
-    ColourValue foreColor() const { return foreColor_; }
-    ColourValue backColor() const { return backColor_; }
-    void setForeColor(ColourValue colour);
-    void setBackColor(ColourValue colour);
+    ColourValue foreColor() const override { return foreColor_; }
+    ColourValue backColor() const override { return backColor_; }
+    void setForeColor(ColourValue colour) override;
+    void setBackColor(ColourValue colour) override;
 
     // The whole text as the view draws it (its colours and cell size), for
     // tests and tools; a null image for an empty text.

@@ -1,63 +1,44 @@
-// The art area's three colour schemes, chosen from the menu that a click in
-// the art area pops up.
+#include "look/colourschemes.h"
 
-#include "mainwindow/menus.h"
+#include "platform/colouredtext.h"
 
-#include "art/artview.h"
-#include "mainwindow/frmmain.h"
-
-namespace {
-
-struct Scheme {
-    ColourValue text;
-    ColourValue background;
-};
-
-constexpr Scheme blackOnWhite{Colours::black, Colours::white};
-constexpr Scheme whiteOnBlack{Colours::white, Colours::black};
-constexpr Scheme goldOnBlack{Colours::gold, Colours::black};
-
-void applyColours(ArtView& artArea, const Scheme& scheme)
+ColourSchemes::ColourSchemes(SchemeMenu& menu, ColouredText& artArea, const Platform& platform)
+    : menu_(menu), artArea_(artArea), platform_(platform)
 {
-    artArea.setForeColor(scheme.text);
-    artArea.setBackColor(scheme.background);
 }
 
-} // namespace
-
-void Menus::applyScheme(QAction& chosen)
+void ColourSchemes::txtASCIIborder_Click()
 {
-    for (QAction* item : {mnuBlack_, mnuWhite_, mnuGold_}) {
-        if (item != &chosen)
-            item->setChecked(false);
-    }
-    chosen.setChecked(true);
+    markSchemeInForce();
+    runHandlerOf(platform_.popupMenus.popup(menu_.mnuArt(), platform_.cursor.screenPos()));
 }
 
-void Menus::mnuBlack_Click()
+// The check marks follow the art area's text colour.
+void ColourSchemes::markSchemeInForce()
 {
-    applyScheme(*mnuBlack_);
-    applyColours(frmMain_.txtASCIIborder(0), blackOnWhite);
+    const ColourValue colour = artArea_.foreColor();
+    menu_.mnuGold().setChecked(colour == Schemes::goldOnBlack.text);
+    menu_.mnuBlack().setChecked(colour == Schemes::blackOnWhite.text);
+    menu_.mnuWhite().setChecked(colour == Schemes::whiteOnBlack.text);
 }
 
-void Menus::mnuWhite_Click()
+void ColourSchemes::runHandlerOf(const QAction* item)
 {
-    applyScheme(*mnuWhite_);
-    applyColours(frmMain_.txtASCIIborder(0), whiteOnBlack);
-}
-
-void Menus::mnuGold_Click()
-{
-    applyScheme(*mnuGold_);
-    applyColours(frmMain_.txtASCIIborder(0), goldOnBlack);
-}
-
-void Menus::chooseScheme(const QAction* action)
-{
-    if (action == mnuBlack_)
+    if (item == &menu_.mnuBlack())
         mnuBlack_Click();
-    else if (action == mnuWhite_)
+    else if (item == &menu_.mnuWhite())
         mnuWhite_Click();
-    else if (action == mnuGold_)
+    else if (item == &menu_.mnuGold())
         mnuGold_Click();
+}
+
+void ColourSchemes::choose(QAction& item, const ColourScheme& scheme)
+{
+    for (QAction* other : {&menu_.mnuBlack(), &menu_.mnuWhite(), &menu_.mnuGold()}) {
+        if (other != &item)
+            other->setChecked(false);
+    }
+    item.setChecked(true);
+    artArea_.setForeColor(scheme.text);
+    artArea_.setBackColor(scheme.background);
 }

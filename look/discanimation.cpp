@@ -1,15 +1,17 @@
-// The disc beside the close button turns while the music plays: its two
-// frames take turns on top, and the red cross stays above both.
-
-#include "mainwindow/frmmain.h"
+#include "look/discanimation.h"
 
 #include "platform/linecontrol.h"
 #include "platform/picture.h"
 
-void FrmMain::animate_Timer()
+DiscAnimation::DiscAnimation(Picture& cd1, Picture& cd2, LineControl& cross1, LineControl& cross2)
+    : cd1_(cd1), cd2_(cd2), cross1_(cross1), cross2_(cross2)
 {
-    cd(cdFrame_).raise();
-    line(11).raise();
-    line(12).raise();
+}
+
+void DiscAnimation::animate_Timer()
+{
+    (cdFrame_ == 1 ? cd1_ : cd2_).raise();
+    cross1_.raise();
+    cross2_.raise();
     cdFrame_ = cdFrame_ == 1 ? 2 : 1;
 }

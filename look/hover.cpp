@@ -1,67 +1,87 @@
-// Pointer feedback on the hotspots: frame lines that light up over the
-// artist hotspots and highlight pictures over the function hotspots.
-// buttonOver is the only code that writes this state.
+#include "look/hover.h"
 
-#include "mainwindow/frmmain.h"
-
+#include "platform/colour.h"
 #include "platform/hotspotlabel.h"
 #include "platform/linecontrol.h"
 #include "platform/picture.h"
 
 namespace {
-constexpr int hotspotCount = 5;
-constexpr int noHotspot = 5;
+constexpr HoverPicture allPictures[] = {HoverPicture::close, HoverPicture::music, HoverPicture::info,
+                                        HoverPicture::contact};
 } // namespace
 
-void FrmMain::buttonOver(int n, bool t, int i)
+Picture* HoverPictures::of(HoverPicture picture) const
 {
-    for (int picture = 1; picture <= 4; ++picture) {
-        if (i != picture)
-            image(picture + 1).hide();
+    switch (picture) {
+    case HoverPicture::close:
+        return &close;
+    case HoverPicture::music:
+        return &music;
+    case HoverPicture::info:
+        return &info;
+    case HoverPicture::contact:
+        return &contact;
+    case HoverPicture::none:
+        break;
     }
-    for (int k = 0; k < hotspotCount; ++k) {
+    return nullptr;
+}
+
+HoverFeedback::HoverFeedback(std::array<HotspotLines, hoverHotspotCount> lines, HoverPictures pictures,
+                             const HotspotLabel& sndOn, const HotspotLabel& sndOff)
+    : lines_(lines), pictures_(pictures), sndOn_(sndOn), sndOff_(sndOff)
+{
+}
+
+void HoverFeedback::buttonOver(int n, bool t, HoverPicture i)
+{
+    for (HoverPicture picture : allPictures) {
+        if (i != picture)
+            pictures_.of(picture)->hide();
+    }
+    for (int k = 0; k < hoverHotspotCount; ++k) {
         if (t)
-            buttonOver(k, false, 0);
+            buttonOver(k, false, HoverPicture::none);
         else
             buttonDown_[static_cast<std::size_t>(k)] = false;
     }
     const ColourValue colour = t ? Colours::white : Colours::windowText;
-    if (n >= 0 && n < hotspotCount) {
-        upperLine(n).setBorderColor(colour);
-        lowerLine(n).setBorderColor(colour);
+    if (n >= 0 && n < hoverHotspotCount) {
+        lines_[static_cast<std::size_t>(n)].upper.setBorderColor(colour);
+        lines_[static_cast<std::size_t>(n)].lower.setBorderColor(colour);
     }
 }
 
-void FrmMain::hoverReset(int picture)
+void HoverFeedback::reset(HoverPicture keep)
 {
-    for (int k = 0; k < hotspotCount; ++k)
-        buttonOver(k, false, picture);
-    buttonOver(noHotspot, false, picture);
+    for (int k = 0; k < hoverHotspotCount; ++k)
+        buttonOver(k, false, keep);
+    buttonOver(noHotspot, false, keep);
 }
 
-void FrmMain::showFunctionPicture(int picture)
+void HoverFeedback::overFunction(HoverPicture picture)
 {
-    hoverReset(picture);
+    reset(picture);
     // The music switch's picture shows only while a switch can be clicked.
-    if (picture == 2 && sndOn_->isHidden() && sndOff_->isHidden())
+    if (picture == HoverPicture::music && sndOn_.isHidden() && sndOff_.isHidden())
         return;
-    image(picture + 1).show();
+    pictures_.of(picture)->show();
 }
 
-void FrmMain::artistMouseDown(int hotspot)
+void HoverFeedback::artistMouseDown(int n)
 {
-    upperLine(hotspot).setBorderColor(Colours::amber);
-    lowerLine(hotspot).setBorderColor(Colours::amber);
-    buttonDown_[static_cast<std::size_t>(hotspot)] = true;
+    lines_[static_cast<std::size_t>(n)].upper.setBorderColor(Colours::amber);
+    lines_[static_cast<std::size_t>(n)].lower.setBorderColor(Colours::amber);
+    buttonDown_[static_cast<std::size_t>(n)] = true;
 }
 
-void FrmMain::artistMouseMove(int hotspot)
+void HoverFeedback::artistMouseMove(int n)
 {
-    if (!buttonDown_[static_cast<std::size_t>(hotspot)])
-        buttonOver(hotspot, true, 0);
+    if (!buttonDown_[static_cast<std::size_t>(n)])
+        buttonOver(n, true, HoverPicture::none);
 }
 
-void FrmMain::artistMouseUp(int hotspot)
+void HoverFeedback::artistMouseUp(int n)
 {
-    buttonOver(hotspot, false, 0);
+    buttonOver(n, false, HoverPicture::none);
 }

@@ -2,6 +2,8 @@
 
 #include <QPointF>
 
+#include "art/catalogue/artistmenus.h"
+#include "art/packartists.h"
 #include "platform/colour.h"
 #include "platform/twips.h"
 
@@ -56,6 +58,34 @@ constexpr LineDesign lines[12] = {
     {{7680, 600}, {7995, 285}, Colours::red, 2},
     {{7995, 600}, {7680, 285}, Colours::red, 2},
 };
+
+// The five artist hotspots, left to right: the label that takes the pointer,
+// its click handler, the artist (its names), how far left of the lower line the
+// art menu opens, and the frame lines (Line numbers) above and below it.
+struct ArtistHotspotDesign {
+    ArtistHotspot hotspot;
+    int label;
+    void (ArtistMenus::*click)();
+    const PackArtist& artist;
+    int menuPixelsLeft;
+    int upperLine;
+    int lowerLine;
+};
+
+constexpr ArtistHotspotDesign artistHotspots[artistHotspotCount] = {
+    {ArtistHotspot::zorrid, 1, &ArtistMenus::Label1_Click, packArtists[0], 3, 1, 2},
+    {ArtistHotspot::kettro, 6, &ArtistMenus::Label6_Click, packArtists[1], 3, 3, 4},
+    {ArtistHotspot::vendrak, 7, &ArtistMenus::Label7_Click, packArtists[2], 4, 5, 6},
+    {ArtistHotspot::flannock, 3, &ArtistMenus::Label3_Click, packArtists[3], 4, 7, 8},
+    {ArtistHotspot::qvt, 2, &ArtistMenus::Label2_Click, packArtists[4], 4, 9, 10},
+};
+
+// The red cross over the disc.
+constexpr int crossLines[2] = {11, 12};
+
+// The pack's files beside the program.
+constexpr const char* infoFileName = "quillfen.nfo";
+constexpr const char* musicFileName = "k-moor.XM";
 
 constexpr int timer1Interval = 2500;
 constexpr int animateInterval = 250;

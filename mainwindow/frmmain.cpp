@@ -6,7 +6,6 @@
 
 #include "art/artview.h"
 #include "mainwindow/design.h"
-#include "mainwindow/menus.h"
 #include "mainwindow/pointers.h"
 #include "platform/filelistbox.h"
 #include "platform/hotspotlabel.h"
@@ -16,20 +15,32 @@
 #include "platform/timer.h"
 
 FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), platform_(platform), sound_(sound),
-      host_(std::move(host)), skin_(QStringLiteral(":/skin/skin.png"))
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), platform_(platform), host_(std::move(host)),
+      skin_(QStringLiteral(":/skin/skin.png")), windowTwips_(*this, platform_.display), controls_(createControls()),
+      artArea_(*controls_.txtASCIIborder, *controls_.Text1),
+      packInfo_(artArea_, platform_.shell, packPath(design::infoFileName)),
+      hover_(artistLines(),
+             {*controls_.closeHighlight, *controls_.musicHighlight, *controls_.infoHighlight,
+              *controls_.contactHighlight},
+             *controls_.sndOn, *controls_.sndOff),
+      disc_(*controls_.cd[0], *controls_.cd[1], line(design::crossLines[0]), line(design::crossLines[1])),
+      music_(sound, platform_.beeper,
+             {*controls_.sndOn, *controls_.sndOff, *controls_.animate, line(design::crossLines[0]),
+              line(design::crossLines[1])},
+             packPath(design::musicFileName)),
+      drag_(*this, windowTwips_, platform_.cursor, platform_.display),
+      scale_(controls_, windowTwips_, platform_.display)
 {
     setWindowTitle(QStringLiteral("Quillfen Art Pack 01"));
     setWindowIcon(programIcon());
     setMouseTracking(true);
-    setWindowSize(design::windowWidth, design::windowHeight);
-    createControls();
+    windowTwips_.setSize(design::windowWidth, design::windowHeight);
     connectHandlers();
 }
 
 FrmMain::~FrmMain() = default;
 
-void FrmMain::createControls()
+FrmMainControls FrmMain::createControls()
 {
     const DisplayScale& display = platform_.display;
     const QCursor hand = handPointer();
@@ -38,8 +49,10 @@ void FrmMain::createControls()
         p->hide();
         return p;
     };
-    auto label = [&](const TwipRect& rect, const QCursor& pointer) {
-        return new HotspotLabel(this, display, rect, pointer);
+    auto label = [&](const TwipRect& rect, const QCursor& pointer, const char* accessibleName = "") {
+        auto* l = new HotspotLabel(this, display, rect, pointer);
+        l->setAccessibleName(QString::fromUtf8(accessibleName));
+        return l;
     };
     auto line = [&](int number) {
         const design::LineDesign& d = design::lines[number - 1];
@@ -48,133 +61,150 @@ void FrmMain::createControls()
 
     // Created from the back of the stacking order to the front: a later
     // sibling lies in front of an earlier one.
-    images_[2] = picture(design::infoHighlight, ":/skin/hover-info.png");
-    labels_[4] = label(design::label5, hand);
-    images_[1] = picture(design::musicHighlight, ":/skin/hover-music.png");
-    images_[0] = picture(design::closeHighlight, ":/skin/hover-close.png");
-    labels_[7] = label(design::label8, notAvailablePointer());
-    sndOff_ = label(design::sndOff, hand);
-    sndOff_->hide();
-    sndOn_ = label(design::sndOn, hand);
-    sndOn_->hide();
-    labels_[3] = label(design::label4, hand);
-    labels_[0] = label(design::label1, hand);
-    labels_[1] = label(design::label2, hand);
-    labels_[2] = label(design::label3, hand);
+    FrmMainControls c;
+    c.infoHighlight = picture(design::infoHighlight, ":/skin/hover-info.png");
+    c.labels[4] = label(design::label5, hand, "Pack information");
+    c.musicHighlight = picture(design::musicHighlight, ":/skin/hover-music.png");
+    c.closeHighlight = picture(design::closeHighlight, ":/skin/hover-close.png");
+    c.labels[7] = label(design::label8, notAvailablePointer(), "Music unavailable");
+    c.sndOff = label(design::sndOff, hand, "Music off");
+    c.sndOff->hide();
+    c.sndOn = label(design::sndOn, hand, "Music on");
+    c.sndOn->hide();
+    c.labels[3] = label(design::label4, hand, "Close");
+    c.labels[0] = label(design::label1, hand);
+    c.labels[1] = label(design::label2, hand);
+    c.labels[2] = label(design::label3, hand);
     for (int number = 1; number <= 10; ++number)
-        lines_[static_cast<std::size_t>(number - 1)] = line(number);
-    labels_[5] = label(design::label6, hand);
-    labels_[6] = label(design::label7, hand);
-    images_[3] = picture(design::contactHighlight, ":/skin/hover-contact.png");
-    labels_[8] = label(design::label9, hand);
-    cd_[0] = new Picture(this, display, design::disc, QPixmap(QStringLiteral(":/skin/disc-1.png")));
-    cd_[1] = new Picture(this, display, design::disc, QPixmap(QStringLiteral(":/skin/disc-2.png")));
-    lines_[10] = line(11);
-    lines_[11] = line(12);
-    animate_ = new Timer(this, design::animateInterval);
-    text1_ = new TextBox(this, display, design::text1, QStringLiteral("Text1"));
-    text1_->setReadOnly(true);
-    file1_ = new FileListBox(this, display, design::file1, platform_.folders);
-    file1_->hide();
-    artArea_ = new ArtView(this, display, design::artArea);
-    timer1_ = new Timer(this, design::timer1Interval);
+        c.lines[static_cast<std::size_t>(number - 1)] = line(number);
+    c.labels[5] = label(design::label6, hand);
+    c.labels[6] = label(design::label7, hand);
+    c.contactHighlight = picture(design::contactHighlight, ":/skin/hover-contact.png");
+    c.labels[8] = label(design::label9, hand, "Contact");
+    c.cd[0] = new Picture(this, display, design::disc, QPixmap(QStringLiteral(":/skin/disc-1.png")));
+    c.cd[1] = new Picture(this, display, design::disc, QPixmap(QStringLiteral(":/skin/disc-2.png")));
+    c.lines[10] = line(11);
+    c.lines[11] = line(12);
+    c.animate = new Timer(this, design::animateInterval);
+    c.Text1 = new TextBox(this, display, design::text1, QStringLiteral("Text1"));
+    c.Text1->setReadOnly(true);
+    c.File1 = new FileListBox(this, display, design::file1, platform_.folders);
+    c.File1->hide();
+    c.txtASCIIborder = new ArtView(this, display, design::artArea);
+    c.txtASCIIborder->setAccessibleName(QStringLiteral("Art area"));
+    c.Timer1 = new Timer(this, design::timer1Interval);
 
-    setTabOrder(artArea_, text1_);
-    setTabOrder(text1_, file1_);
+    for (const design::ArtistHotspotDesign& d : design::artistHotspots) {
+        const std::string name = artistShownName(d.artist.menuName, d.artist.displayName);
+        c.labels[static_cast<std::size_t>(d.label - 1)]->setAccessibleName(QString::fromStdString(name));
+    }
+
+    setTabOrder(c.txtASCIIborder, c.Text1);
+    setTabOrder(c.Text1, c.File1);
+    return c;
+}
+
+std::array<HotspotLines, hoverHotspotCount> FrmMain::artistLines()
+{
+    auto linesOf = [this](const design::ArtistHotspotDesign& d) {
+        return HotspotLines{line(d.upperLine), line(d.lowerLine)};
+    };
+    const auto& a = design::artistHotspots;
+    return {linesOf(a[0]), linesOf(a[1]), linesOf(a[2]), linesOf(a[3]), linesOf(a[4])};
+}
+
+std::array<ArtistMenuPlace, artistHotspotCount> FrmMain::artistMenuPlaces()
+{
+    std::array<ArtistMenuPlace, artistHotspotCount> places;
+    for (const design::ArtistHotspotDesign& d : design::artistHotspots)
+        places[static_cast<std::size_t>(d.hotspot)] = {d.artist.menuName, d.artist.displayName, d.menuPixelsLeft,
+                                                       &line(d.lowerLine)};
+    return places;
 }
 
 void FrmMain::connectHandlers()
 {
-    connectArtistHotspot(0, Label(1), &FrmMain::Label1_Click);
-    connectArtistHotspot(1, Label(6), &FrmMain::Label6_Click);
-    connectArtistHotspot(2, Label(7), &FrmMain::Label7_Click);
-    connectArtistHotspot(3, Label(3), &FrmMain::Label3_Click);
-    connectArtistHotspot(4, Label(2), &FrmMain::Label2_Click);
+    connectFunctionHotspots();
+    for (const design::ArtistHotspotDesign& d : design::artistHotspots) {
+        const int n = static_cast<int>(d.hotspot);
+        HotspotLabel* label = &Label(d.label);
+        connect(label, &PointerControl::mouseDown, this, [this, n] { hover_.artistMouseDown(n); });
+        connect(label, &PointerControl::mouseMove, this, [this, n] { hover_.artistMouseMove(n); });
+        connect(label, &PointerControl::mouseUp, this, [this, n] { hover_.artistMouseUp(n); });
+    }
+    ArtView* artView = controls_.txtASCIIborder;
+    connect(artView, &ArtView::gotFocus, this, [this] { artArea_.txtASCIIborder_GotFocus(); });
+    connect(artView, &ArtView::mouseMove, this, [this] { hover_.reset(); });
+    connect(controls_.Timer1, &Timer::tick, this, &FrmMain::Timer1_Timer);
+    connect(controls_.animate, &Timer::tick, this, [this] { disc_.animate_Timer(); });
+}
+
+void FrmMain::connectFunctionHotspots()
+{
+    const auto showOnHover = [this](HotspotLabel& label, HoverPicture picture) {
+        connect(&label, &PointerControl::mouseMove, this, [this, picture] { hover_.overFunction(picture); });
+    };
+    showOnHover(Label(4), HoverPicture::close);
+    for (HotspotLabel* musicArea : {&Label(8), controls_.sndOn, controls_.sndOff})
+        showOnHover(*musicArea, HoverPicture::music);
+    showOnHover(Label(5), HoverPicture::info);
+    showOnHover(Label(9), HoverPicture::contact);
 
     connect(&Label(4), &PointerControl::clicked, this, &FrmMain::Label4_Click);
-    connect(&Label(4), &PointerControl::mouseMove, this, [this] { showFunctionPicture(1); });
-    for (HotspotLabel* musicArea : {&Label(8), sndOn_, sndOff_})
-        connect(musicArea, &PointerControl::mouseMove, this, [this] { showFunctionPicture(2); });
-    connect(&Label(5), &PointerControl::mouseMove, this, [this] { showFunctionPicture(3); });
-    connect(&Label(9), &PointerControl::mouseMove, this, [this] { showFunctionPicture(4); });
-    connect(&Label(5), &PointerControl::clicked, this, &FrmMain::Label5_Click);
-    connect(&Label(9), &PointerControl::clicked, this, &FrmMain::Label9_Click);
-    connect(sndOn_, &PointerControl::clicked, this, &FrmMain::sndOn_Click);
-    connect(sndOff_, &PointerControl::clicked, this, &FrmMain::sndOff_Click);
-    connect(&image(2), &PointerControl::clicked, &image(2), &QWidget::hide);
-
-    connect(artArea_, &ArtView::clicked, this, &FrmMain::txtASCIIborder_Click);
-    connect(artArea_, &ArtView::gotFocus, this, &FrmMain::txtASCIIborder_GotFocus);
-    connect(artArea_, &ArtView::mouseMove, this, [this] { hoverReset(0); });
-
-    connect(timer1_, &Timer::tick, this, &FrmMain::Timer1_Timer);
-    connect(animate_, &Timer::tick, this, &FrmMain::animate_Timer);
+    connect(&Label(5), &PointerControl::clicked, this, [this] { packInfo_.Label5_Click(); });
+    connect(&Label(9), &PointerControl::clicked, this, [this] { packInfo_.Label9_Click(); });
+    connect(controls_.sndOn, &PointerControl::clicked, this, [this] { music_.sndOn_Click(); });
+    connect(controls_.sndOff, &PointerControl::clicked, this, [this] { music_.sndOff_Click(); });
+    connect(controls_.closeHighlight, &PointerControl::clicked, controls_.closeHighlight, &QWidget::hide);
 }
 
-void FrmMain::connectArtistHotspot(int hotspot, HotspotLabel& label, void (FrmMain::*click)())
+// The menus and the behaviours that answer them come into being together,
+// when the load handler first refers to the menus.
+void FrmMain::ensureMenus()
 {
-    connect(&label, &PointerControl::mouseDown, this, [this, hotspot] { artistMouseDown(hotspot); });
-    connect(&label, &PointerControl::mouseMove, this, [this, hotspot] { artistMouseMove(hotspot); });
-    connect(&label, &PointerControl::mouseUp, this, [this, hotspot] { artistMouseUp(hotspot); });
-    connect(&label, &PointerControl::clicked, this, click);
-}
-
-ArtView& FrmMain::txtASCIIborder(int index)
-{
-    return index == 0 ? *artArea_ : *lineBuffer_;
+    if (menus_)
+        return;
+    menus_ = std::make_unique<Menus>();
+    artistMenus_ = std::make_unique<ArtistMenus>(menus_->art(), *controls_.File1, artArea_, *this, platform_,
+                                                 host_.appFolder, artistMenuPlaces());
+    colourSchemes_ = std::make_unique<ColourSchemes>(menus_->schemes(), *controls_.txtASCIIborder, platform_);
+    for (const design::ArtistHotspotDesign& d : design::artistHotspots) {
+        connect(&Label(d.label), &PointerControl::clicked, this, [this, click = d.click] {
+            if (artistMenus_)
+                (artistMenus_.get()->*click)();
+        });
+    }
+    connect(controls_.txtASCIIborder, &ArtView::clicked, this, [this] {
+        if (colourSchemes_)
+            colourSchemes_->txtASCIIborder_Click();
+    });
 }
 
 LineControl& FrmMain::line(int number)
 {
-    return *lines_.at(static_cast<std::size_t>(number - 1));
+    return *controls_.lines.at(static_cast<std::size_t>(number - 1));
 }
 
 Picture& FrmMain::cd(int index)
 {
-    return *cd_.at(static_cast<std::size_t>(index - 1));
+    return *controls_.cd.at(static_cast<std::size_t>(index - 1));
 }
 
 Picture& FrmMain::image(int number)
 {
-    return *images_.at(static_cast<std::size_t>(number - 2));
+    Picture* const images[] = {controls_.closeHighlight, controls_.musicHighlight, controls_.infoHighlight,
+                               controls_.contactHighlight};
+    return *images[number - 2];
 }
 
 HotspotLabel& FrmMain::Label(int number)
 {
-    return *labels_.at(static_cast<std::size_t>(number - 1));
-}
-
-LineControl& FrmMain::upperLine(int hotspot)
-{
-    return line(2 * hotspot + 1);
-}
-
-LineControl& FrmMain::lowerLine(int hotspot)
-{
-    return line(2 * hotspot + 2);
+    return *controls_.labels.at(static_cast<std::size_t>(number - 1));
 }
 
 std::string FrmMain::packPath(const std::string& name) const
 {
     return host_.appFolder + '/' + name;
-}
-
-void FrmMain::setWindowSize(float width, float height)
-{
-    width_ = width;
-    height_ = height;
-    const TwipsPerPixel tpp = twipsPerPixel();
-    setFixedSize(toPixel(width_, tpp.x), toPixel(height_, tpp.y));
-}
-
-void FrmMain::setWindowLeft(float left)
-{
-    move(toPixel(left, twipsPerPixel().x), y());
-}
-
-void FrmMain::setWindowTop(float top)
-{
-    move(x(), toPixel(top, twipsPerPixel().y));
 }
 
 void FrmMain::paintEvent(QPaintEvent*)
@@ -192,7 +222,7 @@ void FrmMain::closeEvent(QCloseEvent* event)
 
 void FrmMain::mousePressEvent(QMouseEvent* event)
 {
-    Form_MouseDown(toTwips(event->position(), twipsPerPixel()));
+    Form_MouseDown(toTwips(event->position(), platform_.display.twipsPerPixel()));
 }
 
 void FrmMain::mouseMoveEvent(QMouseEvent*)
@@ -203,4 +233,20 @@ void FrmMain::mouseMoveEvent(QMouseEvent*)
 void FrmMain::mouseReleaseEvent(QMouseEvent*)
 {
     Form_MouseUp();
+}
+
+void FrmMain::Form_MouseDown(QPointF twips)
+{
+    drag_.grab(twips);
+}
+
+void FrmMain::Form_MouseMove()
+{
+    hover_.reset();
+    drag_.follow();
+}
+
+void FrmMain::Form_MouseUp()
+{
+    drag_.release();
 }

@@ -3,39 +3,30 @@
 
 #include "mainwindow/frmmain.h"
 
-#include "art/artview.h"
-#include "mainwindow/menus.h"
+#include "mainwindow/design.h"
 #include "platform/regularfile.h"
 #include "platform/timer.h"
 
 namespace {
 constexpr float designTwipsPerPixel = 15;
-const char* const infoFileName = "quillfen.nfo";
 } // namespace
 
 void FrmMain::Form_Load()
 {
-    if (twipsPerPixel().x != designTwipsPerPixel)
-        resizeItAll();
+    if (platform_.display.twipsPerPixel().x != designTwipsPerPixel)
+        scale_.resizeItAll();
     ensureMenus();
-    menus_->selectedN = -1;
+    menus_->art().selectedN = -1;
     readyToShow_ = false;
-    timer1_->setEnabled(true);
-    menus_->mnuGold().setChecked(true);
-    cdFrame_ = 1;
+    controls_.Timer1->setEnabled(true);
+    menus_->schemes().mnuGold().setChecked(true);
+    disc_.restart();
 
-    // Element 1 of the art area: a hidden copy of element 0 that buffers
-    // the text while a file is read.
-    lineBuffer_ = new ArtView(this, platform_.display, artArea_->twips().rect());
-    lineBuffer_->setForeColor(artArea_->foreColor());
-    lineBuffer_->setBackColor(artArea_->backColor());
-    lineBuffer_->hide();
+    music_.startAtLoad();
 
-    startMusicAtLoad();
-
-    const std::string infoFile = packPath(infoFileName);
+    const std::string infoFile = packPath(design::infoFileName);
     if (fileExists(infoFile))
-        fillBox(infoFile);
+        artArea_.fillBox(infoFile);
 
     if (readyToShow_)
         handOver();
@@ -44,7 +35,7 @@ void FrmMain::Form_Load()
 
 void FrmMain::Timer1_Timer()
 {
-    timer1_->setEnabled(false);
+    controls_.Timer1->setEnabled(false);
     if (readyToShow_)
         handOver();
     readyToShow_ = true;
@@ -55,12 +46,6 @@ void FrmMain::handOver()
     if (host_.destroySplash)
         host_.destroySplash();
     show();
-}
-
-void FrmMain::ensureMenus()
-{
-    if (!menus_)
-        menus_ = std::make_unique<Menus>(*this);
 }
 
 bool FrmMain::fileExists(const std::string& path)
@@ -77,11 +62,13 @@ void FrmMain::Form_Unload()
 {
     // Each step runs whatever the one before did; the program ends in any case.
     try {
+        colourSchemes_.reset();
+        artistMenus_.reset();
         menus_.reset();
     } catch (...) {
     }
     try {
-        sound_.FSOUND_Close();
+        music_.closeSound();
     } catch (...) {
     }
     if (host_.endProgram)

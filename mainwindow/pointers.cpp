@@ -16,7 +16,7 @@ QCursor notAvailablePointer()
 QIcon programIcon()
 {
     QIcon icon;
-    for (const char* size : {"16", "32", "48"})
+    for (const char* size : {"16", "32", "48", "128", "256"})
         icon.addFile(QStringLiteral(":/icon/icon-%1.png").arg(QLatin1String(size)));
     return icon;
 }

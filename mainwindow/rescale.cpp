@@ -1,10 +1,9 @@
 // Rescaling the design for a display whose scale is not 15 twips per pixel,
 // so that in pixels every control stays where the skin expects it.
 
-#include "mainwindow/frmmain.h"
+#include "mainwindow/rescale.h"
 
 #include "art/artview.h"
-#include "mainwindow/rescale.h"
 #include "platform/hotspotlabel.h"
 #include "platform/linecontrol.h"
 #include "platform/picture.h"
@@ -44,22 +43,30 @@ void changeIMG(Picture& x, const double& xchange, const double& ychange)
     x.twips().setTop(static_cast<float>(x.twips().top() * ychange));
 }
 
-void FrmMain::resizeItAll()
+DisplayScaleAdaptation::DisplayScaleAdaptation(FrmMainControls& controls, WindowTwips& window,
+                                               const DisplayScale& display)
+    : controls_(controls), window_(window), display_(display)
 {
-    const TwipsPerPixel tpp = twipsPerPixel();
+}
+
+void DisplayScaleAdaptation::resizeItAll()
+{
+    const TwipsPerPixel tpp = display_.twipsPerPixel();
     const double fx = static_cast<double>(tpp.x) / 15;
     const double fy = static_cast<double>(tpp.y) / 15;
 
-    setWindowSize(static_cast<float>(width_ * fx), height_);
-    setWindowSize(width_, static_cast<float>(height_ * fy));
-    for (int number = 1; number <= 12; ++number)
-        changeLIN(line(number), fx, fy);
-    changeTXT(*artArea_, fx, fy);
-    changeIMG(cd(2), fx, fy);
-    changeIMG(cd(1), fx, fy);
-    for (HotspotLabel* label : {&Label(1), &Label(2), &Label(3), &Label(4), &Label(5), &Label(6), &Label(7),
-                                &Label(8), &Label(9), sndOn_, sndOff_})
+    window_.setSize(static_cast<float>(window_.width() * fx), window_.height());
+    window_.setSize(window_.width(), static_cast<float>(window_.height() * fy));
+    for (LineControl* line : controls_.lines)
+        changeLIN(*line, fx, fy);
+    changeTXT(*controls_.txtASCIIborder, fx, fy);
+    changeIMG(*controls_.cd[1], fx, fy);
+    changeIMG(*controls_.cd[0], fx, fy);
+    for (HotspotLabel* label : controls_.labels)
         changeLBL(*label, fx, fy);
-    for (int number = 2; number <= 5; ++number)
-        changeIMG(image(number), fx, fy);
+    changeLBL(*controls_.sndOn, fx, fy);
+    changeLBL(*controls_.sndOff, fx, fy);
+    for (Picture* picture : {controls_.closeHighlight, controls_.musicHighlight, controls_.infoHighlight,
+                             controls_.contactHighlight})
+        changeIMG(*picture, fx, fy);
 }

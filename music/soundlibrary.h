@@ -2,20 +2,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 class SoundBackend;
 
 // The library's handle of a loaded song; 0 means no song.
 using SongHandle = std::uint32_t;
-
-// Thrown by FSOUND_Init when the sound library itself cannot be used at all
-// (as opposed to an audio device that refuses to open, which is a false result).
-class SoundLibraryUnavailable : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The five operations the viewer needs from a tracker-music library. Results
 // follow the classic contract: truth values, and song handle 0 for failure.

@@ -11,8 +11,10 @@
 bool hasXmSignature(std::span<const std::byte> bytes);
 
 // The byte count that the headers of a version 1.04 XM add up to (song
-// header, patterns, instruments, sample data), or nothing when the headers
-// themselves are cut off or are not of that version.
+// header, patterns, instruments, sample data), or nothing when the file is
+// not of that version, a header is cut off or claims less than its fixed
+// part, or the parts end past the end of the file. The cost is linear in the
+// file's size whatever its headers claim: it stops at the first such fault.
 std::optional<std::size_t> declaredXmSize(std::span<const std::byte> bytes);
 
 // False when bytes are a version 1.04 XM whose declared parts do not all fit

@@ -18,6 +18,19 @@ constexpr ColourValue red = 0x0000FF;
 constexpr ColourValue windowText = 0x80000008;
 } // namespace Colours
 
+// The text and background colours of a text area.
+struct ColourScheme {
+    ColourValue text;
+    ColourValue background;
+};
+
+// The art area's three colour schemes.
+namespace Schemes {
+constexpr ColourScheme blackOnWhite{Colours::black, Colours::white};
+constexpr ColourScheme whiteOnBlack{Colours::white, Colours::black};
+constexpr ColourScheme goldOnBlack{Colours::gold, Colours::black};
+} // namespace Schemes
+
 // The colour to paint with; system colours follow the palette of the desktop.
 QColor resolveColour(ColourValue value, const QPalette& palette);
 

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs every test (unit, widget and end-to-end), then the Windows check of
-# the Qt-free core under wine.
+# runs every test (unit, widget and end-to-end), then the fuzz targets and the
+# Windows check of the Qt-free core under wine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-test"
 
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DORVELLE_SANITIZE=ON -DORVELLE_BENCH=OFF
+"$root/scripts/check-generated.sh"
 cd "$build"
 ctest --output-on-failure --no-tests=error
+"$root/scripts/fuzz.sh"
 "$root/scripts/check-windows.sh"

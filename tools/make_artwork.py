@@ -3,19 +3,24 @@
 
 The pictures are built pixel by pixel from three colours (black, gold, grey
 green) and their tints, with ordered dithering and text-mode shade patterns.
-Nothing here is random, so every run writes the same files.
+Nothing here is random and the files carry no time stamp, so every run writes
+the same bytes.
 
-Run from anywhere:  python3 tools/make_artwork.py
+Run from anywhere:  python3 tools/make_artwork.py [--out DIR]
+(writes under DIR/assets/; DIR is the repository by default)
 """
 
+import argparse
+import io
 import math
-import os
 import sys
+from pathlib import Path
 
 from PIL import Image
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ASSETS = os.path.join(ROOT, "assets")
+from pack_artists import read_artists
+
+REPO = Path(__file__).resolve().parent.parent
 
 # --------------------------------------------------------------------------
 # Colours
@@ -340,12 +345,13 @@ BUTTONS = {
 
 DISC_SOCKET = (515, 21, 18, 18)
 
-ARTISTS = [  # name, hotspot rect, span of the program's framing lines
-    ("Zorrid-", (72, 120, 81, 33), (72, 151)),
-    ("Kettro", (160, 121, 65, 33), (160, 220)),
-    ("vEnDrak", (232, 121, 100, 32), (230, 331)),
-    ("Flannock", (336, 120, 81, 33), (341, 411)),
-    ("qvt", (416, 120, 49, 33), (420, 464)),
+# Left to right, in the order of pack/artists.tsv, which names them.
+ARTIST_HOTSPOTS = [  # hotspot rect, span of the program's framing lines
+    ((72, 120, 81, 33), (72, 151)),
+    ((160, 121, 65, 33), (160, 220)),
+    ((232, 121, 100, 32), (230, 331)),
+    ((336, 120, 81, 33), (341, 411)),
+    ((416, 120, 49, 33), (420, 464)),
 ]
 ARTIST_BAND = (66, 121, 403, 33)
 ARTIST_LINE_ROWS = (120, 154)
@@ -436,6 +442,16 @@ def draw_buttons(px, lit):
         draw_button(px, rect, label, name in lit)
 
 
+def artist_labels():
+    """(shown name, hotspot rect, line span) of each artist, left to right."""
+    artists = read_artists()
+    if len(artists) != len(ARTIST_HOTSPOTS):
+        raise ValueError(f"the skin has {len(ARTIST_HOTSPOTS)} artist hotspots, "
+                         f"pack/artists.tsv names {len(artists)} artists")
+    return [(artist.shown_name, hotspot, span)
+            for artist, (hotspot, span) in zip(artists, ARTIST_HOTSPOTS)]
+
+
 def draw_artist_row(px):
     vertical_gradient(px, ARTIST_BAND, green, 0.42, 0.06)
     x, y, w, h = ARTIST_BAND
@@ -443,7 +459,7 @@ def draw_artist_row(px):
     fill_rect(px, (x + w - 2, y, 2, h), gold(0.5))
     for sx in ARTIST_SEPARATORS:
         shade_rect(px, (sx, y + 5, 2, h - 10), 2, gold(0.6))
-    for name, hotspot, (left, right) in ARTISTS:
+    for name, hotspot, (left, right) in artist_labels():
         centre = (left + right + 1) // 2
         text_x = centre - text_width(name, 2) // 2
         assert hotspot[0] <= text_x and text_x + text_width(name, 2) <= hotspot[0] + hotspot[2]
@@ -539,13 +555,12 @@ def to_palette(img):
 
 
 def make_skin():
-    skin = render_skin()
-    save(to_palette(skin), "skin/skin.png")
+    files = {"skin/skin.png": png(to_palette(render_skin()))}
     for name, (rect, _) in BUTTONS.items():
         x, y, w, h = rect
         lit = render_skin(lit=[name]).crop((x, y, x + w, y + h))
-        save(lit, f"skin/hover-{name}.png")
-    return skin
+        files[f"skin/hover-{name}.png"] = png(lit)
+    return files
 
 
 # --------------------------------------------------------------------------
@@ -596,11 +611,13 @@ def make_disc(angle):
 
 
 def make_discs():
+    files = {}
     for i, angle in enumerate((math.radians(-45), math.radians(45)), start=1):
         disc = make_disc(angle)
         transparent = sum(1 for p in disc.getdata() if p[3] == 0)
         assert transparent == 59, transparent
-        save(disc, f"skin/disc-{i}.png")
+        files[f"skin/disc-{i}.png"] = png(disc)
+    return files
 
 
 # --------------------------------------------------------------------------
@@ -678,9 +695,10 @@ def render_splash(frame):
 
 
 def make_splash():
-    save(render_splash(None), "splash/back.png")
+    files = {"splash/back.png": png(render_splash(None))}
     for frame in range(SPLASH_FRAMES):
-        save(render_splash(frame), f"splash/frame-{frame}.png")
+        files[f"splash/frame-{frame}.png"] = png(render_splash(frame))
+    return files
 
 
 # --------------------------------------------------------------------------
@@ -688,9 +706,14 @@ def make_splash():
 
 def rounded_tile_distance(x, y, size):
     """Signed distance from a pixel centre to the edge of the rounded tile."""
+    return tile_edge_distance(x + 0.5, y + 0.5, size)
+
+
+def tile_edge_distance(px, py, size):
+    """Signed distance from a point to the edge of the rounded tile."""
     half, radius = size / 2, size / 7
-    qx = abs(x + 0.5 - half) - (half - radius)
-    qy = abs(y + 0.5 - half) - (half - radius)
+    qx = abs(px - half) - (half - radius)
+    qy = abs(py - half) - (half - radius)
     outside = math.hypot(max(qx, 0), max(qy, 0))
     return outside + min(max(qx, qy), 0) - radius
 
@@ -731,16 +754,201 @@ def to_icon_palette(img):
     return to_palette(flat)
 
 
+# --------------------------------------------------------------------------
+# Large program icons (128 and 256 px), drawn for their size: the same "Q"
+# with smooth, antialiased edges, a lit gold ring, a quill with barbs, a
+# shaft and a nib for a tail, and shade dots as big as text-mode pixels.
+
+LARGE_ICON_SIZES = (128, 256)
+ICON_LIGHT = (-0.45, -0.6, 0.66)          # from the top left, towards the viewer
+
+
+def blend(a, b, t):
+    """Unrounded blend of two colours; the large icons need no palette."""
+    t = max(0.0, min(1.0, t))
+    return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
+
+
+def smooth_gold(t):
+    return blend(BLACK, GOLD, t) if t <= 1 else blend(GOLD, WHITE, (t - 1) * 0.8)
+
+
+def smooth_green(t):
+    return blend(BLACK, GREEN, t) if t <= 1 else blend(GREEN, WHITE, (t - 1) * 0.8)
+
+
+class LargeIcon:
+    """Geometry of one large icon; colour_at(x, y) samples it at a point."""
+
+    def __init__(self, size):
+        self.size = size
+        self.unit = size / 128                      # one pixel of the 128 px icon
+        self.border = size / 40
+        self.dot = size / 64                        # a shade dot, as a text-mode pixel
+        self.centre = (size / 2, size * 0.46)
+        self.outer = size * 0.34
+        self.thick = size * 0.12
+        norm = math.sqrt(sum(c * c for c in ICON_LIGHT))
+        self.light = tuple(c / norm for c in ICON_LIGHT)
+
+    def colour_at(self, x, y):
+        edge = tile_edge_distance(x, y, self.size)
+        if edge > 0:
+            return None
+        if edge > -self.border:
+            return self.border_colour(x, y, -edge / self.border)
+        if edge > -self.border - 1.5 * self.unit:
+            return smooth_gold(0.12)
+        quill = self.quill_colour(x, y)
+        if quill is not None:
+            return quill
+        colour = self.ring_colour(x, y)
+        if colour is None:
+            colour = self.backdrop_colour(x, y)
+        if self.in_quill_shadow(x, y):
+            colour = blend(colour, BLACK, 0.55)
+        return colour
+
+    def border_colour(self, x, y, depth):
+        """A rounded gold rim: bright on the top left, dim on the bottom right."""
+        lit = max(0.0, min(1.0, 0.5 + (self.size - x - y) / (self.size * 0.3)))
+        profile = math.sin(math.pi * depth)
+        return smooth_gold((0.3 + 0.4 * profile) * (1 - lit) + (0.6 + 0.9 * profile) * lit)
+
+    def backdrop_colour(self, x, y):
+        """Black, with light then medium shade dots below the ring's middle."""
+        below = (y - self.centre[1]) / self.size
+        level = 0 if below < 0 else 1 if below < 0.3 else 2
+        return (green(0.28) if shade_on(level, int(x // self.dot), int(y // self.dot))
+                else BLACK)
+
+    def ring_colour(self, x, y):
+        """A gold tube lit from the top left, with a dark rim on both edges."""
+        cx, cy = x - self.centre[0], y - self.centre[1]
+        d = math.hypot(cx, cy)
+        half = self.thick / 2
+        across = (d - (self.outer - half)) / half
+        if abs(across) > 1 + 1.5 * self.unit / half:
+            return None
+        if abs(across) > 1:
+            return smooth_gold(0.12)
+        rx, ry = cx / d, cy / d
+        normal = (across * rx, across * ry, math.sqrt(1 - across * across))
+        diffuse = max(0.0, sum(n * l for n, l in zip(normal, self.light)))
+        height = 1 - (cy + self.outer) / (2 * self.outer)
+        colour = smooth_gold(0.25 + 0.95 * diffuse + 0.4 * height)
+        return blend(colour, WHITE, 0.75 * diffuse ** 24)
+
+    def quill_axes(self, x, y):
+        """Distance along the tail's diagonal from the ring centre, and across it."""
+        cx, cy = x - self.centre[0], y - self.centre[1]
+        return (cx + cy) / math.sqrt(2), (cx - cy) / math.sqrt(2)
+
+    def vane_half_width(self, along, side):
+        """The feather's width: round at the tip inside the ring, thin at its base."""
+        start, end = self.outer * 0.12, self.outer * 1.14
+        s = (along - start) / (end - start)
+        if not 0 < s < 1:
+            return 0.0
+        width = self.thick * 0.7 * math.sin(math.pi * s ** 0.65)
+        return width if side > 0 else width * 0.78
+
+    def quill_colour(self, x, y):
+        along, across = self.quill_axes(x, y)
+        nib = self.nib_colour(along, across)
+        if nib is not None:
+            return nib
+        shaft = self.unit * (0.6 + 1.0 * (along - self.outer * 0.12) / self.outer)
+        if abs(across) < shaft and self.outer * 0.14 < along < self.outer * 1.2:
+            return blend(GREEN, WHITE, 0.65)
+        width = self.vane_half_width(along, across)
+        if (width == 0 or abs(across) >= width + 1.5 * self.unit
+                or self.in_notch(along, across, width)):
+            return None
+        if abs(across) >= width:
+            return smooth_green(0.15)
+        return self.barb_colour(along, across, width)
+
+    def barb_colour(self, along, across, width):
+        """Barbs slant from the shaft towards the tip; the lit side is paler."""
+        phase = (along + abs(across) * 0.9) / (self.size / 42) % 1.0
+        light = 1.55 if across < 0 else 1.3
+        light -= 0.35 * abs(across) / width
+        return smooth_green(light - (0.55 if phase < 0.22 else 0.0))
+
+    def in_notch(self, along, across, width):
+        """A split in the upper vane, where two barbs have come apart."""
+        barb = int((along + abs(across) * 0.9 - self.outer * 0.12) / (self.size / 42))
+        return across > 0.4 * width and barb == 6
+
+    def nib_colour(self, along, across):
+        """The cut end of the quill: a gold point with a dark slit."""
+        start, tip = self.outer * 1.16, self.outer * 1.36
+        if not start <= along <= tip:
+            return None
+        half = 2.4 * self.unit * (tip - along) / (tip - start)
+        if abs(across) > half:
+            return None
+        if abs(across) < 0.5 * self.unit and along < tip - 3 * self.unit:
+            return smooth_gold(0.2)
+        return smooth_gold(1.7 if across < 0 else 1.1)
+
+    def in_quill_shadow(self, x, y):
+        """The quill lies on the ring: its shadow falls to the bottom right."""
+        shift = 3 * self.unit
+        along, across = self.quill_axes(x - shift, y - shift)
+        return (abs(across) < self.vane_half_width(along, across)
+                or self.nib_colour(along, across) is not None)
+
+
+def average_sample(samples):
+    """RGBA of a pixel from its samples; None samples are transparent."""
+    opaque = [s for s in samples if s is not None]
+    if not opaque:
+        return (0, 0, 0, 0)
+    rgb = tuple(int(round(sum(s[i] for s in opaque) / len(opaque))) for i in range(3))
+    return rgb + (int(round(255 * len(opaque) / len(samples))),)
+
+
+def samples_agree(samples):
+    if any(s is None for s in samples):
+        return all(s is None for s in samples)
+    return all(max(abs(a[i] - b[i]) for i in range(3)) < 6
+               for a in samples for b in samples)
+
+
+def large_icon_pixel(icon, x, y):
+    """Four samples where the picture is smooth, sixteen along its edges."""
+    coarse = [icon.colour_at(x + fx, y + fy) for fy in (0.25, 0.75) for fx in (0.25, 0.75)]
+    if samples_agree(coarse):
+        return average_sample(coarse)
+    fine = [(i + 0.5) / 4 for i in range(4)]
+    return average_sample([icon.colour_at(x + fx, y + fy) for fy in fine for fx in fine])
+
+
+def make_large_icon(size):
+    icon = LargeIcon(size)
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    px = img.load()
+    for y in range(size):
+        for x in range(size):
+            px[x, y] = large_icon_pixel(icon, x, y)
+    return img
+
+
 def make_icons():
     icons = [make_icon(size) for size in (16, 32, 48)]
-    for icon in icons:
-        save(icon, f"icon/icon-{icon.width}.png")
+    files = {f"icon/icon-{icon.width}.png": png(icon) for icon in icons}
     # The writer skips sizes above the first image's, so the largest goes first;
     # each size then gets a 32-bit entry and a 256-colour entry.
     frames = icons[::-1] + [to_icon_palette(icon) for icon in icons]
-    path = os.path.join(ASSETS, "icon", "orvelle.ico")
-    frames[0].save(path, format="ICO", bitmap_format="bmp",
+    ico = io.BytesIO()
+    frames[0].save(ico, format="ICO", bitmap_format="bmp",
                    sizes=[(s, s) for s in (16, 32, 48)], append_images=frames[1:])
+    files["icon/orvelle.ico"] = ico.getvalue()
+    for size in LARGE_ICON_SIZES:
+        files[f"icon/icon-{size}.png"] = png(make_large_icon(size))
+    return files
 
 
 # --------------------------------------------------------------------------
@@ -789,7 +997,7 @@ def make_hand():
                 px[x, y] = colour + (255,)
     assert px[12, 1][3] == 255 and all(px[x, 0][3] == 0 for x in range(32))
     assert len(img.getcolors()) <= 16
-    save(img, "cursors/hand.png")
+    return {"cursors/hand.png": png(img)}
 
 
 def not_available_pixel(x, y):
@@ -811,25 +1019,31 @@ def make_not_available():
             colour = not_available_pixel(x, y)
             if colour is not None:
                 px[x, y] = colour + (255,)
-    save(img, "cursors/not-available.png")
+    return {"cursors/not-available.png": png(img)}
 
 
 # --------------------------------------------------------------------------
 
-def save(img, relative):
-    path = os.path.join(ASSETS, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    img.save(path, optimize=False)
+def png(img):
+    """The picture as PNG bytes: no time stamp or other varying chunk."""
+    data = io.BytesIO()
+    img.save(data, format="PNG", optimize=False)
+    return data.getvalue()
 
 
 def main():
-    make_skin()
-    make_discs()
-    make_splash()
-    make_icons()
-    make_hand()
-    make_not_available()
-    print("artwork written to", ASSETS)
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=Path, default=REPO,
+                        help="write under DIR/assets/ (default: the repository)")
+    assets = parser.parse_args().out / "assets"
+    files = {}
+    for make in (make_skin, make_discs, make_splash, make_icons, make_hand, make_not_available):
+        files.update(make())
+    for relative, data in files.items():
+        path = assets / relative
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+    print("artwork written to", assets)
     return 0
 
 

@@ -2,7 +2,8 @@
 """Build the CP437 6x8 bitmap font of the art area.
 
 Writes assets/font/cp437-6x8.bin (2048 bytes), a preview sheet
-assets/font/cp437-6x8.png and assets/font/README.md.
+assets/font/cp437-6x8.png and assets/font/README.md, under DIR (the
+repository by default).
 
 Glyph shapes: box drawing, blocks and shades are generated here; most
 other glyphs start from the public-domain X11 misc-fixed 6x9 font
@@ -20,22 +21,11 @@ import sys
 import zlib
 from pathlib import Path
 
+from cp437 import TABLE as CP437
+
 CELL_W = 6
 CELL_H = 8
 DEFAULT_SOURCE = "/usr/share/fonts/X11/misc/6x9.pcf.gz"
-
-# ---------------------------------------------------------------------------
-# CP437 byte -> Unicode. 0x00 is shown blank; 0x01..0x1F and 0x7F are the
-# picture symbols the screen shows, not control codes.
-# ---------------------------------------------------------------------------
-CP437 = (
-    "\u0000☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
-    + "".join(chr(c) for c in range(0x20, 0x7F)) + "⌂"
-    + "ÇüéâäàåçêëèïîìÄÅ" "ÉæÆôöòûùÿÖÜ¢£¥₧ƒ" "áíóúñÑªº¿⌐¬½¼¡«»"
-    + "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐" "└┴┬├─┼╞╟╚╔╩╦╠═╬╧" "╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
-    + "αßΓπΣσµτΦΘΩδ∞φε∩" "≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0"
-)
-assert len(CP437) == 256
 
 BLANK_BYTES = (0x00, 0x20, 0xFF)
 
@@ -572,13 +562,14 @@ def write_outputs(glyphs, out_dir):
     out_dir.mkdir(parents=True, exist_ok=True)
     (out_dir / "cp437-6x8.bin").write_bytes(b"".join(glyph_to_bytes(g) for g in glyphs))
     (out_dir / "cp437-6x8.png").write_bytes(png_bytes(*preview_pixels(glyphs)))
-    (out_dir / "README.md").write_text(README)
+    (out_dir / "README.md").write_text(README, encoding="utf-8")
 
 
 def main():
     repo = Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", type=Path, default=repo / "assets" / "font")
+    parser.add_argument("--out", type=Path, default=repo,
+                        help="write under DIR/assets/font/ (default: the repository)")
     parser.add_argument("--source", default=DEFAULT_SOURCE)
     args = parser.parse_args()
     if not Path(args.source).exists():
@@ -589,8 +580,9 @@ def main():
         for error in errors:
             print("make_font: " + error, file=sys.stderr)
         sys.exit(1)
-    write_outputs(glyphs, args.out)
-    print("make_font: wrote %s" % args.out)
+    font_dir = args.out / "assets" / "font"
+    write_outputs(glyphs, font_dir)
+    print("make_font: wrote %s" % font_dir)
 
 
 if __name__ == "__main__":

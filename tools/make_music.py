@@ -4,8 +4,10 @@
 Every instrument is synthesised here and every note is placed by the arrangement below,
 so the output is the same, byte for byte, on every run. Standard library only.
 
-Usage: python3 tools/make_music.py [output.XM]     (default: pack/k-moor.XM)
+Usage: python3 tools/make_music.py [--out DIR] [output.XM]
+(default: DIR/pack/k-moor.XM, DIR being the repository)
 """
+import argparse
 import math
 import struct
 import sys
@@ -501,8 +503,12 @@ def module_bytes():
 
 
 def main(argv):
-    default = Path(__file__).resolve().parent.parent / "pack" / "k-moor.XM"
-    target = Path(argv[1]) if len(argv) > 1 else default
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=Path, default=Path(__file__).resolve().parent.parent,
+                        help="write DIR/pack/k-moor.XM (default: the repository)")
+    parser.add_argument("target", type=Path, nargs="?", help="write this file instead")
+    args = parser.parse_args(argv[1:])
+    target = args.target or args.out / "pack" / "k-moor.XM"
     data = module_bytes()
     target.parent.mkdir(parents=True, exist_ok=True)
     target.write_bytes(data)

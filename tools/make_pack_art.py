@@ -1,52 +1,31 @@
 #!/usr/bin/env python3
 """Generate every art file of the Quillfen Art Pack 01 as CP437 text.
 
-Run:  python3 tools/make_pack_art.py
-Writes pack/quillfen.nfo and the artist folders under pack/. Every random
-choice uses a fixed seed, so a re-run rewrites identical bytes. Lines end with
-CR LF, hold at most 80 columns and never contain tabs or control bytes.
+Run:  python3 tools/make_pack_art.py [--out DIR]
+Writes pack/quillfen.nfo and the artist folders under DIR/pack/ (DIR is the
+repository by default). The artists and their order come from
+pack/artists.tsv. Every random choice uses a fixed seed, so a re-run rewrites
+identical bytes. Lines end with CR LF, hold at most 80 columns and never
+contain tabs or control bytes.
 """
 
+import argparse
 import math
 import random
 import sys
 from pathlib import Path
 
-PACK_DIR = Path(__file__).resolve().parent.parent / "pack"
-MAX_COLUMNS = 80
+import cp437
+from pack_artists import read_artists
 
-# ---------------------------------------------------------------------------
-# CP437: our own 256-entry table, one row of 16 glyphs per high nibble.
-# Entry 0x00 is a placeholder; the low range shows the classic pictographs.
-# ---------------------------------------------------------------------------
-CP437_ROWS = [
-    "\x00☺☻♥♦♣♠•◘○◙♂♀♪♫☼",
-    "►◄↕‼¶§▬↨↑↓→←∟↔▲▼",
-    " !\"#$%&'()*+,-./",
-    "0123456789:;<=>?",
-    "@ABCDEFGHIJKLMNO",
-    "PQRSTUVWXYZ[\\]^_",
-    "`abcdefghijklmno",
-    "pqrstuvwxyz{|}~⌂",
-    "ÇüéâäàåçêëèïîìÄÅ",
-    "ÉæÆôöòûùÿÖÜ¢£¥₧ƒ",
-    "áíóúñÑªº¿⌐¬½¼¡«»",
-    "░▒▓│┤╡╢╖╕╣║╗╝╜╛┐",
-    "└┴┬├─┼╞╟╚╔╩╦╠═╬╧",
-    "╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀",
-    "αßΓπΣσµτΦΘΩδ∞φε∩",
-    "≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0",
-]
-CP437_TABLE = "".join(CP437_ROWS)
-assert len(CP437_TABLE) == 256
+REPO = Path(__file__).resolve().parent.parent
+MAX_COLUMNS = 80
 
 # Bytes a text viewer or terminal may treat as control codes (NUL, bell,
 # backspace, tab, line feed, form feed, carriage return, end-of-file, escape).
 UNSAFE_BYTES = {0x00, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x1A, 0x1B}
 
-UNICODE_TO_CP437 = {
-    ch: code for code, ch in enumerate(CP437_TABLE) if code not in UNSAFE_BYTES
-}
+UNICODE_TO_CP437 = cp437.byte_for_char(excluded=UNSAFE_BYTES)
 
 
 def encode_line(text, where):
@@ -60,7 +39,7 @@ def encode_line(text, where):
     return bytes(out)
 
 
-def write_art(relative_path, lines):
+def write_art(pack_dir, relative_path, lines):
     """Write lines as CP437 with CR LF endings; return the line count."""
     encoded = []
     for number, line in enumerate(lines, 1):
@@ -68,7 +47,7 @@ def write_art(relative_path, lines):
         if len(line) > MAX_COLUMNS:
             raise ValueError(f"{relative_path}:{number}: {len(line)} columns")
         encoded.append(encode_line(line, f"{relative_path}:{number}"))
-    target = PACK_DIR / relative_path
+    target = pack_dir / relative_path
     target.parent.mkdir(parents=True, exist_ok=True)
     target.write_bytes(b"".join(line + b"\r\n" for line in encoded))
     return len(encoded)
@@ -1073,14 +1052,6 @@ def qvt_tiny():
 # ---------------------------------------------------------------------------
 # The pack's information file.
 # ---------------------------------------------------------------------------
-ARTISTS = [
-    ("Zorrid-", "zorrid", "heavy block letters, halos and long shade ramps"),
-    ("Kettro", "kettro", "cities and landscapes, built up in layers of shade"),
-    ("vEnDrak", "vendrak", "box-drawing geometry: circuits, tunnels, outlines"),
-    ("Flannock", "flannock", "owls, snails and anything else that grows or crawls"),
-    ("qvt", "qvt", "tiny pieces, very few glyphs and a lot of room"),
-]
-
 GREETING = [
     "Welcome to our first pack. Five artists, one code page, two hundred",
     "and fifty-six glyphs and far too many late nights. Everything in here",
@@ -1113,7 +1084,7 @@ class NfoWriter:
         self.lines.append("╚" + fill + "╡ " + signature + " ╞" + "╝")
 
 
-def quillfen_nfo(counts):
+def quillfen_nfo(counts, artists):
     nfo = NfoWriter()
     nfo.row()
     for line in drop_shadow(block_word("QUILLFEN"), dx=1, dy=2):
@@ -1129,12 +1100,12 @@ def quillfen_nfo(counts):
     nfo.row()
     nfo.divider("the crew")
     nfo.row()
-    for name, _, style in ARTISTS:
-        nfo.row(f"  ■ {name:<10} {style}")
+    for artist in artists:
+        nfo.row(f"  ■ {artist.shown_name:<10} {artist.style}")
     nfo.row()
     nfo.divider("the files")
     nfo.row()
-    nfo_file_table(nfo, counts)
+    nfo_file_table(nfo, counts, artists)
     nfo.row()
     nfo.divider("contact")
     nfo.row()
@@ -1148,14 +1119,14 @@ def quillfen_nfo(counts):
     return nfo.lines
 
 
-def nfo_file_table(nfo, counts):
+def nfo_file_table(nfo, counts, artists):
     rows = ["┌────────────────────────────┬───────┬──────────────┐",
             "│ file                       │ lines │ by           │",
             "├────────────────────────────┼───────┼──────────────┤",
             f"│ {'quillfen.nfo':<26} │ {'-':>5} │ {'the crew':<12} │"]
-    for name, folder, _ in ARTISTS:
-        for path in sorted(p for p in counts if p.startswith(folder + "/")):
-            rows.append(f"│ {path:<26} │ {counts[path]:>5} │ {name:<12} │")
+    for artist in artists:
+        for path in sorted(p for p in counts if p.startswith(artist.folder + "/")):
+            rows.append(f"│ {path:<26} │ {counts[path]:>5} │ {artist.shown_name:<12} │")
     rows.append("└────────────────────────────┴───────┴──────────────┘")
     for row in rows:
         nfo.row(row, centre=True)
@@ -1181,8 +1152,16 @@ PIECES = {
 
 
 def main():
-    counts = {path: write_art(path, make()) for path, make in PIECES.items()}
-    counts["quillfen.nfo"] = write_art("quillfen.nfo", quillfen_nfo(counts))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=Path, default=REPO,
+                        help="write under DIR/pack/ (default: the repository)")
+    pack_dir = parser.parse_args().out / "pack"
+    artists = read_artists()
+    homeless = {path for path in PIECES if path.split("/")[0] not in {a.folder for a in artists}}
+    if homeless:
+        sys.exit(f"make_pack_art: no artist in pack/artists.tsv owns {sorted(homeless)}")
+    counts = {path: write_art(pack_dir, path, make()) for path, make in PIECES.items()}
+    counts["quillfen.nfo"] = write_art(pack_dir, "quillfen.nfo", quillfen_nfo(counts, artists))
     for path, count in counts.items():
         print(f"pack/{path:<28} {count:>4} lines")
     return 0

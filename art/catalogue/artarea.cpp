@@ -1,41 +1,37 @@
-// The art area's behaviour in frmMain: loading a text file into it, the
-// colour-scheme menu on a click, and handing the focus on.
+#include "art/catalogue/artarea.h"
 
-#include "mainwindow/frmmain.h"
+#include <QWidget>
 
 #include "art/artview.h"
 #include "art/arttext.h"
-#include "mainwindow/menus.h"
-#include "platform/textbox.h"
 
-#include <memory>
 #include <utility>
 
-void FrmMain::fillBox(const std::string& path)
+ArtArea::ArtArea(ArtView& txtASCIIborder, QWidget& focusTaker) : view_(txtASCIIborder), focusTaker_(focusTaker) {}
+
+const std::string& ArtArea::lineBuffer() const
+{
+    static const std::string empty;
+    return lineBuffer_ ? *lineBuffer_ : empty;
+}
+
+void ArtArea::fillBox(const std::string& path)
 {
     // The old text goes first, so two large texts are never held at once.
-    artArea_->setText(nullptr);
+    view_.setText(nullptr);
+    lineBuffer_.reset();
     // The whole file is read into the buffer first, so the art area is
-    // written once; a file that cannot be read leaves it empty.
+    // written once.
     std::optional<std::string> text = readArtText(path);
     if (!text)
         return;
-    artArea_->setText(std::make_shared<const std::string>(std::move(*text)));
+    lineBuffer_ = std::make_shared<const std::string>(std::move(*text));
+    view_.setText(lineBuffer_);
 }
 
-void FrmMain::txtASCIIborder_Click()
-{
-    const ColourValue colour = artArea_->foreColor();
-    menus_->mnuGold().setChecked(colour == Colours::gold);
-    menus_->mnuBlack().setChecked(colour == Colours::black);
-    menus_->mnuWhite().setChecked(colour == Colours::white);
-    const QAction* chosen = platform_.popupMenus.popup(menus_->mnuArt(), platform_.cursor.screenPos());
-    menus_->chooseScheme(chosen);
-}
-
-void FrmMain::txtASCIIborder_GotFocus()
+void ArtArea::txtASCIIborder_GotFocus()
 {
     // The art area never keeps the focus, so it never shows a caret or
     // takes typing.
-    text1_->setFocus(Qt::OtherFocusReason);
+    focusTaker_.setFocus(Qt::OtherFocusReason);
 }

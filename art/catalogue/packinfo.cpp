@@ -1,19 +1,23 @@
-// The pack's information and contact hotspots.
+#include "art/catalogue/packinfo.h"
 
-#include "mainwindow/frmmain.h"
-
+#include "art/catalogue/artarea.h"
 #include "art/catalogue/email.h"
 
 namespace {
 const char* const contactAddress = "quillfen@example.org";
 } // namespace
 
-void FrmMain::Label5_Click()
+PackInfo::PackInfo(ArtArea& artArea, Shell& shell, std::string infoFile)
+    : artArea_(artArea), shell_(shell), infoFile_(std::move(infoFile))
 {
-    fillBox(packPath("quillfen.nfo"));
 }
 
-void FrmMain::Label9_Click()
+void PackInfo::Label5_Click()
 {
-    launchMailTo(platform_.shell, contactAddress);
+    artArea_.fillBox(infoFile_);
+}
+
+void PackInfo::Label9_Click()
+{
+    launchMailTo(shell_, contactAddress);
 }

@@ -4,9 +4,10 @@
 #include "art/artlines.h"
 #include "art/arttext.h"
 #include "art/glyphpainter.h"
+#include "platform/colour.h"
 
-#include <QColor>
 #include <QImage>
+#include <QPalette>
 #include <QString>
 
 #include <cstdio>
@@ -18,21 +19,16 @@
 
 namespace {
 
-struct ColourScheme {
-    QColor fore;
-    QColor back;
-};
-
 std::optional<ColourScheme> schemeNamed(const char* name)
 {
     if (std::strcmp(name, "gold") == 0) {
-        return ColourScheme{QColor(0xDA, 0x95, 0x4A), Qt::black};
+        return Schemes::goldOnBlack;
     }
     if (std::strcmp(name, "white") == 0) {
-        return ColourScheme{Qt::white, Qt::black};
+        return Schemes::whiteOnBlack;
     }
     if (std::strcmp(name, "black") == 0) {
-        return ColourScheme{Qt::black, Qt::white};
+        return Schemes::blackOnWhite;
     }
     return std::nullopt;
 }
@@ -64,7 +60,8 @@ int main(int argc, char** argv)
         return fail("no art to render (the text is empty): ", argv[1]);
     }
     GlyphPainter painter;
-    painter.setColours(scheme->fore, scheme->back);
+    const QPalette palette;
+    painter.setColours(resolveColour(scheme->text, palette), resolveColour(scheme->background, palette));
     const QImage image = painter.renderAll(ArtLines(std::make_shared<const std::string>(std::move(*text))));
     if (image.isNull()) {
         return fail("the art is too large for one image: ", argv[1]);

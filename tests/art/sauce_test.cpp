@@ -1,7 +1,10 @@
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "art/arttext.h"
 #include "art/sauce.h"
@@ -23,6 +26,23 @@ QByteArray commentBlock(int lines)
     return "COMNT" + QByteArray(64 * lines, 'c');
 }
 
+// A record as tools that strip NUL bytes leave it: the fields of a real one
+// without their NUL bytes, 104 bytes (105 with comment lines).
+QByteArray strippedRecord(int commentLines)
+{
+    QByteArray record = sauceRecord(commentLines);
+    const char fields[] = {0x10, 0x2C, 0, 0, 1, 1, 80, 0, 25, 0}; // file size, character data, ANSI, 80 x 25
+    std::copy(std::begin(fields), std::end(fields), record.begin() + 90);
+    record[105] = 0x01; // iCE colours
+    record.replace(106, 7, "IBM VGA");
+    record.removeIf([](char c) { return c == '\0'; });
+    return record;
+}
+
+// The most that may follow the 0x1A of damaged metadata: 255 comment lines,
+// a record and a line end.
+constexpr int mostDamagedMetadata = 5 + 64 * 255 + 128 + 2;
+
 } // namespace
 
 class SauceTest : public QObject {
@@ -31,6 +51,8 @@ private slots:
     void metadataIsCut_data();
     void metadataIsCut();
     void tailOfALargerFile();
+    void damagedRecordFixtures_data();
+    void damagedRecordFixtures();
 };
 
 void SauceTest::metadataIsCut_data()
@@ -59,6 +81,28 @@ void SauceTest::metadataIsCut_data()
     QTest::newRow("other version") << art + '\x1A' + QByteArray(sauceRecord(0)).replace(5, 2, "01")
                                    << art + '\x1A' + QByteArray(sauceRecord(0)).replace(5, 2, "01");
     QTest::newRow("only metadata") << '\x1A' + sauceRecord(0) << QByteArray();
+
+    // Damaged metadata: known by its 0x1A close enough to the end.
+    QTest::newRow("damaged record") << art + '\x1A' + strippedRecord(0) << art;
+    QTest::newRow("damaged record then CR LF") << art + '\x1A' + strippedRecord(0) + "\r\n" << art;
+    QTest::newRow("damaged record with comments")
+        << art + '\x1A' + commentBlock(2) + strippedRecord(2) + "\r\n" << art;
+    QTest::newRow("damaged comments, intact record") << art + '\x1A' + "COMNT" + QByteArray(100, 'c') + sauceRecord(2) << art;
+    QTest::newRow("damaged record after art with a 0x1A")
+        << QByteArray("A\x1A" "B") + '\x1A' + strippedRecord(0) << QByteArray("A\x1A" "B");
+    const QByteArray longest = commentBlock(255) + QByteArray("SAUCE00").leftJustified(128 + 2, 'r');
+    QTest::newRow("longest damaged metadata") << art + '\x1A' + longest << art;
+
+    // Anything else stays art.
+    QTest::newRow("one byte too long for damaged metadata") << art + '\x1A' + longest + 'r' << art + '\x1A' + longest + 'r';
+    QTest::newRow("0x1A and SAUCE00 far from the end")
+        << art + "\x1ASAUCE00" + QByteArray(mostDamagedMetadata, 'a') << art + "\x1ASAUCE00" + QByteArray(mostDamagedMetadata, 'a');
+    QTest::newRow("art that mentions SAUCE00 and COMNT")
+        << "SAUCE00 and COMNT" + art << "SAUCE00 and COMNT" + art;
+    QTest::newRow("damaged record not right after the 0x1A")
+        << art + "\x1A " + strippedRecord(0) << art + "\x1A " + strippedRecord(0);
+    const QByteArray unannounced = art + '\x1A' + "COMNT" + QByteArray(300, 'c');
+    QTest::newRow("more comments than the intact record announces") << unannounced + sauceRecord(1) << unannounced;
 }
 
 void SauceTest::metadataIsCut()
@@ -85,6 +129,27 @@ void SauceTest::tailOfALargerFile()
     QCOMPARE(length, fileSize - (tail.size() - 100));
     const std::string_view plain("no metadata here");
     QCOMPARE(artPartLength(fileSize, plain), fileSize);
+}
+
+void SauceTest::damagedRecordFixtures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("record") << "damaged-sauce.nfo" << QByteArray("\xDB\xDB\xDB\xB2\xB1\xB0 damaged\r\n\r\n \xDC\xDF record");
+    QTest::newRow("comments and record") << "damaged-comnt.asc" << QByteArray("\xC9\xCD\xCD\xBB\r\n\xC8\xCD\xCD\xBC");
+}
+
+void SauceTest::damagedRecordFixtures()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFile file(qEnvironmentVariable("ORVELLE_SOURCE_DIR") + "/tests/fixtures/art/" + name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("SAUCE00"));
+    const std::string path = file.fileName().toStdString();
+    const auto read = readArtText(path);
+    QVERIFY(read);
+    QCOMPARE(QByteArray::fromStdString(*read), text);
 }
 
 QTEST_GUILESS_MAIN(SauceTest)

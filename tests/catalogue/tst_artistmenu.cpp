@@ -30,10 +30,10 @@ private slots:
             fixture.writeFile(std::string("kettro/") + name, "art");
         fixture.makeFolder("kettro/folder.asc");
         FrmMain& w = fixture.load();
-        w.Label6_Click();
+        w.artistMenus().Label6_Click();
         QCOMPARE(lastMenu(fixture), (QStringList{"", "A", "b", "x.asc"}));
-        QCOMPARE(w.menus()->mnuArt01(1).tag, fixture.path("kettro/A.nfo"));
-        QCOMPARE(w.showingArtist(), std::string("Kettro"));
+        QCOMPARE(w.menus()->art().mnuArt01(1).tag, fixture.path("kettro/A.nfo"));
+        QCOMPARE(w.artistMenus().showingArtist(), std::string("Kettro"));
     }
 
     void menuOpensBelowTheHotspot_data()
@@ -57,10 +57,10 @@ private slots:
             fixture.writeFile(std::string(folder) + "/a.asc", "art");
         FrmMain& w = fixture.load();
         w.move(100, 50);
-        const std::array<void (FrmMain::*)(), 5> clicks = {&FrmMain::Label1_Click, &FrmMain::Label6_Click,
-                                                           &FrmMain::Label7_Click, &FrmMain::Label3_Click,
-                                                           &FrmMain::Label2_Click};
-        (w.*clicks[static_cast<std::size_t>(hotspot)])();
+        const std::array<void (ArtistMenus::*)(), 5> clicks = {&ArtistMenus::Label1_Click, &ArtistMenus::Label6_Click,
+                                                           &ArtistMenus::Label7_Click, &ArtistMenus::Label3_Click,
+                                                           &ArtistMenus::Label2_Click};
+        (w.artistMenus().*clicks[static_cast<std::size_t>(hotspot)])();
         QCOMPARE(fixture.fakes.popupMenus.shown.size(), std::size_t{1});
         QCOMPARE(fixture.fakes.popupMenus.shown.back().screenPos, w.mapToGlobal(corner));
     }
@@ -75,22 +75,22 @@ private slots:
         FrmMain& w = fixture.load();
 
         fixture.fakes.popupMenus.chooseIndex(1);
-        w.Label6_Click();
-        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder(0).text()), QByteArray("second\r\nline"));
-        QCOMPARE(w.menus()->selectedN, 1);
-        QCOMPARE(w.curNfo(), std::string("Kettro"));
+        w.artistMenus().Label6_Click();
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("second\r\nline"));
+        QCOMPARE(w.menus()->art().selectedN, 1);
+        QCOMPARE(w.artistMenus().curNfo(), std::string("Kettro"));
 
         fixture.fakes.popupMenus.choose = nullptr;
-        w.Label6_Click();
+        w.artistMenus().Label6_Click();
         QCOMPARE(lastMenu(fixture), (QStringList{"one", mark + "two"}));
-        w.Label7_Click();
+        w.artistMenus().Label7_Click();
         QCOMPARE(lastMenu(fixture), QStringList{"v"});
         // Showing the information keeps the record of the last choice.
-        w.Label5_Click();
-        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder(0).text()), QByteArray("info"));
-        w.Label6_Click();
+        w.packInfo().Label5_Click();
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("info"));
+        w.artistMenus().Label6_Click();
         QCOMPARE(lastMenu(fixture), (QStringList{"one", mark + "two"}));
-        QCOMPARE(w.showingArtist(), std::string("Kettro"));
+        QCOMPARE(w.artistMenus().showingArtist(), std::string("Kettro"));
     }
 
     void missingOrEmptyFoldersGiveTheMessage()
@@ -99,9 +99,9 @@ private slots:
         fixture.makeFolder("kettro");
         fixture.writeFile("vendrak/notes.txt", "no art");
         FrmMain& w = fixture.load();
-        w.Label1_Click();
-        w.Label6_Click();
-        w.Label7_Click();
+        w.artistMenus().Label1_Click();
+        w.artistMenus().Label6_Click();
+        w.artistMenus().Label7_Click();
         const auto& shown = fixture.fakes.messageBox.shown;
         QCOMPARE(shown.size(), std::size_t{3});
         QCOMPARE(shown[0].text, QStringLiteral("No art found for Zorrid-."));
@@ -118,10 +118,10 @@ private slots:
             fixture.writeFile(std::string("flannock/") + name, "x");
         fixture.writeFile("qvt/q.nfo", "x");
         FrmMain& w = fixture.load();
-        w.Label3_Click();
-        w.Label2_Click();
+        w.artistMenus().Label3_Click();
+        w.artistMenus().Label2_Click();
         QCOMPARE(lastMenu(fixture), QStringList{"q"});
-        QCOMPARE(w.menus()->artItemCount(), 1);
+        QCOMPARE(w.menus()->art().artItemCount(), 1);
     }
 
     void namesAreShownLiterallyAndOpenAsRawBytes()
@@ -131,11 +131,11 @@ private slots:
         fixture.writeFile("qvt/" + oddName, "bytes\xB0\xB1\xB2");
         FrmMain& w = fixture.load();
         fixture.fakes.popupMenus.chooseIndex(0);
-        w.Label2_Click();
+        w.artistMenus().Label2_Click();
         // An "&" is not an access key: the menu shows it doubled for Qt.
         QVERIFY(lastMenu(fixture).front().contains(QStringLiteral("&&")));
-        QCOMPARE(w.menus()->mnuArt01(0).tag, fixture.path("qvt/" + oddName));
-        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder(0).text()), QByteArray("bytes\xB0\xB1\xB2"));
+        QCOMPARE(w.menus()->art().mnuArt01(0).tag, fixture.path("qvt/" + oddName));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("bytes\xB0\xB1\xB2"));
     }
 
     void aVanishedFileLeavesTheAreaEmptyAndTheChoiceRecorded()
@@ -148,10 +148,10 @@ private slots:
             fixture.removeFile("zorrid/gone.asc");
             return menu.actions().value(0);
         };
-        w.Label1_Click();
-        QVERIFY(w.txtASCIIborder(0).text().empty());
-        QCOMPARE(w.menus()->selectedN, 0);
-        QCOMPARE(w.curNfo(), std::string("zorrid"));
+        w.artistMenus().Label1_Click();
+        QVERIFY(w.txtASCIIborder().text().empty());
+        QCOMPARE(w.menus()->art().selectedN, 0);
+        QCOMPARE(w.artistMenus().curNfo(), std::string("zorrid"));
         QVERIFY(fixture.fakes.messageBox.shown.empty());
     }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "music/soundbackend.h"
 #include "music/soundlibrary.h"
 
@@ -15,7 +17,7 @@ public:
     bool loadSucceeds = true;
     bool playSucceeds = true;
     // Models a machine where the sound library cannot be used at all.
-    bool libraryMissing = false;
+    bool engineFails = false;
 
     // What was asked.
     int openCalls = 0;
@@ -30,8 +32,8 @@ public:
     {
         ++openCalls;
         lastMixRate = mixRate;
-        if (libraryMissing)
-            throw SoundLibraryUnavailable("fake sound library is missing");
+        if (engineFails)
+            throw std::runtime_error("the sound engine failed");
         deviceOpen_ = deviceOpen_ || openSucceeds;
         return deviceOpen_;
     }

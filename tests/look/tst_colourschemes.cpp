@@ -18,7 +18,7 @@ struct Checks {
 
 Checks checksOf(Menus& menus)
 {
-    return {menus.mnuBlack().isChecked(), menus.mnuWhite().isChecked(), menus.mnuGold().isChecked()};
+    return {menus.schemes().mnuBlack().isChecked(), menus.schemes().mnuWhite().isChecked(), menus.schemes().mnuGold().isChecked()};
 }
 
 } // namespace
@@ -45,16 +45,15 @@ private slots:
         FrmMain& w = fixture.load();
         fixture.fakes.cursor.position = {321, 432};
         fixture.fakes.popupMenus.chooseIndex(item);
-        w.txtASCIIborder_Click();
+        w.colourSchemes().txtASCIIborder_Click();
 
         const auto& shown = fixture.fakes.popupMenus.shown.back();
         QCOMPARE(shown.captions, (QStringList{"&Black/White", "&White/Black", "&Gold/Black"}));
         QCOMPARE(shown.screenPos, QPoint(321, 432));
-        QCOMPARE(w.txtASCIIborder(0).foreColor(), ColourValue(text));
-        QCOMPARE(w.txtASCIIborder(0).backColor(), ColourValue(background));
+        QCOMPARE(w.txtASCIIborder().foreColor(), ColourValue(text));
+        QCOMPARE(w.txtASCIIborder().backColor(), ColourValue(background));
         QCOMPARE(checksOf(*w.menus()), (Checks{item == 0, item == 1, item == 2}));
-        // The hidden buffer and the skin's lines keep their colours.
-        QCOMPARE(w.txtASCIIborder(1).foreColor(), Colours::gold);
+        // The skin's lines keep their colours.
         QCOMPARE(w.line(11).borderColor(), Colours::red);
     }
 
@@ -67,12 +66,12 @@ private slots:
             marksWhenShown << checksOf(*w.menus());
             return nullptr;
         };
-        w.menus()->mnuGold().setChecked(false);
-        w.txtASCIIborder_Click();
-        w.txtASCIIborder(0).setForeColor(Colours::white);
-        w.txtASCIIborder_Click();
-        w.txtASCIIborder(0).setForeColor(0x123456);
-        w.txtASCIIborder_Click();
+        w.menus()->schemes().mnuGold().setChecked(false);
+        w.colourSchemes().txtASCIIborder_Click();
+        w.txtASCIIborder().setForeColor(Colours::white);
+        w.colourSchemes().txtASCIIborder_Click();
+        w.txtASCIIborder().setForeColor(0x123456);
+        w.colourSchemes().txtASCIIborder_Click();
         QCOMPARE(marksWhenShown, (QList<Checks>{{false, false, true}, {false, true, false}, {false, false, false}}));
     }
 
@@ -81,10 +80,10 @@ private slots:
         MainWindowFixture fixture;
         FrmMain& w = fixture.load();
         fixture.fakes.popupMenus.chooseIndex(2);
-        w.txtASCIIborder_Click();
-        w.txtASCIIborder_Click();
+        w.colourSchemes().txtASCIIborder_Click();
+        w.colourSchemes().txtASCIIborder_Click();
         QCOMPARE(checksOf(*w.menus()), (Checks{false, false, true}));
-        QCOMPARE(w.txtASCIIborder(0).foreColor(), Colours::gold);
+        QCOMPARE(w.txtASCIIborder().foreColor(), Colours::gold);
     }
 
     void theArtAreaHandsTheFocusOn()
@@ -93,9 +92,9 @@ private slots:
         FrmMain& w = fixture.load();
         w.Timer1_Timer();
         QApplication::setActiveWindow(&w);
-        w.txtASCIIborder(0).setFocus();
+        w.txtASCIIborder().setFocus();
         QTRY_VERIFY(w.Text1().hasFocus());
-        QVERIFY(!w.txtASCIIborder(0).hasFocus());
+        QVERIFY(!w.txtASCIIborder().hasFocus());
     }
 };
 

@@ -36,21 +36,21 @@ private slots:
         QVERIFY(w.animate().isEnabled());
         QCOMPARE(frontDisc(w), 2);
 
-        w.animate_Timer();
+        w.disc().animate_Timer();
         QCOMPARE(frontDisc(w), 1);
         QVERIFY(crossAboveDiscs(w));
-        w.animate_Timer();
+        w.disc().animate_Timer();
         QCOMPARE(frontDisc(w), 2);
-        w.animate_Timer();
+        w.disc().animate_Timer();
         QCOMPARE(frontDisc(w), 1);
 
-        w.sndOff_Click();
+        w.music().sndOff_Click();
         QVERIFY(!w.animate().isEnabled());
         QVERIFY(!w.line(11).isHidden() && !w.line(12).isHidden());
-        QCOMPARE(w.cdFrame(), 2);
-        w.sndOn_Click();
+        QCOMPARE(w.disc().cdFrame(), 2);
+        w.music().sndOn_Click();
         QVERIFY(w.line(11).isHidden() && w.line(12).isHidden());
-        w.animate_Timer();
+        w.disc().animate_Timer();
         QCOMPARE(frontDisc(w), 2);
         QVERIFY(crossAboveDiscs(w));
     }

@@ -71,13 +71,13 @@ private slots:
 
         send(kettro, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton);
         QCOMPARE(lineColours(w), allNormalExcept(1, Colours::amber));
-        QVERIFY(w.buttonDown(1));
+        QVERIFY(w.hover().buttonDown(1));
         moveOver(kettro);
         QCOMPARE(lineColours(w), allNormalExcept(1, Colours::amber));
 
         send(kettro, QEvent::MouseButtonRelease, Qt::RightButton);
         QCOMPARE(lineColours(w), allNormalExcept(-1, 0));
-        QVERIFY(!w.buttonDown(1));
+        QVERIFY(!w.hover().buttonDown(1));
         moveOver(kettro);
         QCOMPARE(lineColours(w), allNormalExcept(1, Colours::white));
     }
@@ -138,9 +138,9 @@ private slots:
         send(w.Label(3), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
         for (int picture = 2; picture <= 5; ++picture)
             w.image(picture).show();
-        w.buttonOver(5, false, 2);
+        w.hover().buttonOver(5, false, HoverPicture::music);
         QCOMPARE(shownPictures(w), QList<int>{3});
-        QVERIFY(!w.buttonDown(3));
+        QVERIFY(!w.hover().buttonDown(3));
         QCOMPARE(lineColours(w), (QList<ColourValue>{Colours::windowText, Colours::windowText, Colours::white,
                                                      Colours::amber, Colours::windowText}));
     }
@@ -153,10 +153,10 @@ private slots:
         send(w.Label(2), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
         send(w.Label(6), QEvent::MouseButtonRelease, Qt::LeftButton);
         QCOMPARE(lineColours(w), allNormalExcept(4, Colours::amber));
-        moveOver(*w.txtASCIIborder(0).viewport());
+        moveOver(*w.txtASCIIborder().viewport());
         QCOMPARE(lineColours(w), allNormalExcept(-1, 0));
         for (int hotspot = 0; hotspot < 5; ++hotspot)
-            QVERIFY(!w.buttonDown(hotspot));
+            QVERIFY(!w.hover().buttonDown(hotspot));
     }
 
     void clickOnTheCloseHighlightHidesIt()

@@ -47,7 +47,7 @@ private slots:
         w.move(100, 200);
         const QPoint grab(300, 60);
         send(w, QEvent::MouseButtonPress, grab, button, button);
-        QVERIFY(w.dragging());
+        QVERIFY(w.drag().dragging());
 
         // The first move does not jump: the grabbed point stays under the pointer.
         movePointer(fixture, QPoint(100, 200) + grab, button);
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(w.pos(), QPoint(137, 188));
 
         send(w, QEvent::MouseButtonRelease, grab, button, Qt::NoButton);
-        QVERIFY(!w.dragging());
+        QVERIFY(!w.drag().dragging());
         movePointer(fixture, QPoint(500, 500), Qt::NoButton);
         QCOMPARE(w.pos(), QPoint(137, 188));
     }
@@ -74,7 +74,7 @@ private slots:
         movePointer(fixture, QPoint(10, 10) + QPoint(250, 40), Qt::LeftButton | Qt::RightButton);
         QCOMPARE(w.pos(), QPoint(10, 10));
         send(w, QEvent::MouseButtonRelease, {250, 40}, Qt::RightButton, Qt::LeftButton);
-        QVERIFY(!w.dragging());
+        QVERIFY(!w.drag().dragging());
     }
 
     void pressesOnControlsStartNoDrag()
@@ -82,14 +82,14 @@ private slots:
         MainWindowFixture fixture;
         FrmMain& w = fixture.load();
         w.image(2).show();
-        const QList<QWidget*> controls = {w.txtASCIIborder(0).viewport(), &w.txtASCIIborder(0), &w.Label(1),
+        const QList<QWidget*> controls = {w.txtASCIIborder().viewport(), &w.txtASCIIborder(), &w.Label(1),
                                           &w.Label(4), &w.image(2), &w.cd(1)};
         for (QWidget* control : controls) {
             for (QEvent::Type press : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
                 QMouseEvent event(press, QPointF(1, 1), QPointF(control->mapToGlobal(QPoint(1, 1))), Qt::LeftButton,
                                   Qt::LeftButton, Qt::NoModifier);
                 QApplication::sendEvent(control, &event);
-                QVERIFY2(!w.dragging(), qPrintable(control->metaObject()->className()));
+                QVERIFY2(!w.drag().dragging(), qPrintable(control->metaObject()->className()));
             }
         }
     }

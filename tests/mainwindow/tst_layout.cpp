@@ -42,7 +42,7 @@ QWidget* disc(FrmMain& w)
 // Pixels at 15 twips per pixel; fractional edges (cd at 515.67) round to
 // the nearest pixel.
 const ExpectedRect inventory[] = {
-    {"txtASCIIborder", [](FrmMain& w) -> QWidget* { return &w.txtASCIIborder(0); }, {11, 171, 515, 391}, false},
+    {"txtASCIIborder", [](FrmMain& w) -> QWidget* { return &w.txtASCIIborder(); }, {11, 171, 515, 391}, false},
     {"File1", [](FrmMain& w) -> QWidget* { return &w.File1(); }, {32, 0, 41, 19}, true},
     {"Text1", [](FrmMain& w) -> QWidget* { return &w.Text1(); }, {-16, -24, 10, 19}, false},
     {"cd(2)", disc<2>, {516, 22, 16, 16}, false},
@@ -90,7 +90,9 @@ private slots:
         QCOMPARE(w.size(), QSize(537, 582));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillfen Art Pack 01"));
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(!w.windowIcon().isNull());
+        // The sizes the menu entry's icon is installed at.
+        const QList<QSize> iconSizes{{16, 16}, {32, 32}, {48, 48}, {128, 128}, {256, 256}};
+        QCOMPARE(w.windowIcon().availableSizes(), iconSizes);
     }
 
     void everyControlLandsOnItsDesignPixels()
@@ -134,7 +136,7 @@ private slots:
             &w.Label(4), &w.Label(1), &w.Label(2), &w.Label(3), &w.line(1), &w.line(2), &w.line(3),
             &w.line(4), &w.line(5), &w.line(6), &w.line(7), &w.line(8), &w.line(9), &w.line(10),
             &w.Label(6), &w.Label(7), &w.image(5), &w.Label(9), &w.cd(1), &w.cd(2), &w.line(11),
-            &w.line(12), &w.Text1(), &w.File1(), &w.txtASCIIborder(0)};
+            &w.line(12), &w.Text1(), &w.File1(), &w.txtASCIIborder()};
         QList<QWidget*> actual;
         for (QObject* child : w.children()) {
             auto* widget = qobject_cast<QWidget*>(child);

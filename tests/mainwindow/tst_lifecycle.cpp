@@ -35,17 +35,16 @@ private slots:
         fixture.writeFile("quillfen.nfo", "Quillfen\r\nArt Pack 01\r\n");
         FrmMain& w = fixture.load();
         QVERIFY(w.menus());
-        QCOMPARE(w.menus()->selectedN, -1);
-        QVERIFY(w.menus()->mnuGold().isChecked());
-        QVERIFY(!w.menus()->mnuBlack().isChecked());
-        QVERIFY(!w.menus()->mnuWhite().isChecked());
-        QCOMPARE(w.cdFrame(), 1);
+        QCOMPARE(w.menus()->art().selectedN, -1);
+        QVERIFY(w.menus()->schemes().mnuGold().isChecked());
+        QVERIFY(!w.menus()->schemes().mnuBlack().isChecked());
+        QVERIFY(!w.menus()->schemes().mnuWhite().isChecked());
+        QCOMPARE(w.disc().cdFrame(), 1);
         QVERIFY(w.Timer1().isEnabled());
-        QVERIFY(w.hasLineBuffer());
-        QVERIFY(w.txtASCIIborder(1).isHidden());
-        QCOMPARE(w.txtASCIIborder(1).geometry(), w.txtASCIIborder(0).geometry());
-        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder(0).text()), QByteArray("Quillfen\r\nArt Pack 01"));
-        QCOMPARE(w.txtASCIIborder(0).foreColor(), Colours::gold);
+        // The line buffer holds the text, and the art area shares it.
+        QCOMPARE(QByteArray::fromStdString(w.artArea().lineBuffer()), QByteArray("Quillfen\r\nArt Pack 01"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("Quillfen\r\nArt Pack 01"));
+        QCOMPARE(w.txtASCIIborder().foreColor(), Colours::gold);
         QVERIFY(!w.isVisible());
         QCOMPARE(fixture.splashDestroyed, 0);
         QCOMPARE(fixture.fakes.messageBox.shown.size(), std::size_t{0});
@@ -56,7 +55,7 @@ private slots:
         MainWindowFixture fixture;
         fixture.sound->loadSucceeds = false;
         FrmMain& w = fixture.load();
-        QVERIFY(w.txtASCIIborder(0).text().empty());
+        QVERIFY(w.txtASCIIborder().text().empty());
         QVERIFY(w.sndOn().isHidden() && w.sndOff().isHidden());
         QCOMPARE(fixture.fakes.beeper.beeps, 0);
         w.Timer1_Timer();
@@ -134,7 +133,7 @@ private slots:
     void anyCloseRequestUnloads()
     {
         MainWindowFixture fixture;
-        fixture.sound->libraryMissing = true;
+        fixture.sound->engineFails = true;
         FrmMain& w = fixture.load();
         w.Timer1_Timer();
         QCloseEvent request;

@@ -13,7 +13,7 @@ namespace {
 // Every rectangle and line end in pixels, to compare one scale with another.
 QList<QRect> pixelLayout(FrmMain& w)
 {
-    QList<QRect> layout{w.rect(), w.txtASCIIborder(0).geometry(), w.cd(1).geometry(), w.cd(2).geometry(),
+    QList<QRect> layout{w.rect(), w.txtASCIIborder().geometry(), w.cd(1).geometry(), w.cd(2).geometry(),
                         w.sndOn().geometry(), w.sndOff().geometry()};
     for (int n = 1; n <= 9; ++n)
         layout << w.Label(n).geometry();
@@ -38,13 +38,13 @@ private slots:
         QCOMPARE(w.Label(1).twips().left(), 1080.f);
     }
 
-    void workedExampleAtTwelveTwipsPerPixel()
+    void twelveTwipsPerPixelScalesEveryTwipValue()
     {
         MainWindowFixture fixture({12, 12});
         FrmMain& w = fixture.load();
         QCOMPARE(w.twipsWidth(), 6444.f);
         QCOMPARE(w.twipsHeight(), 6984.f);
-        const TwipRect art = w.txtASCIIborder(0).twips().rect();
+        const TwipRect art = w.txtASCIIborder().twips().rect();
         QCOMPARE(art.left, 132.f);
         QCOMPARE(art.top, 2052.f);
         QCOMPARE(art.width, 6180.f);
@@ -60,8 +60,6 @@ private slots:
         QCOMPARE(w.cd(1).twips().left(), 6188.f);
         QCOMPARE(w.cd(1).twips().top(), 264.f);
         QCOMPARE(w.cd(1).size(), QSize(16, 16));
-        // The buffer made after the rescaling starts with the new geometry.
-        QCOMPARE(w.txtASCIIborder(1).twips().left(), 132.f);
     }
 
     void everyScaleGivesTheDesignPixels_data()
@@ -93,7 +91,7 @@ private slots:
     {
         MainWindowFixture fixture({12, 10});
         FrmMain& w = fixture.create();
-        w.resizeItAll();
+        w.scale().resizeItAll();
         QCOMPARE(w.twipsWidth(), 8055.f * 0.8f);
         QVERIFY(qAbs(w.twipsHeight() - 8730.f * 10 / 15) < 0.01f);
         QCOMPARE(w.Label(4).twips().left(), 6600.f * 0.8f);

@@ -1,6 +1,7 @@
 // Files that are not complete modules load as handle 0, through the real engine.
 #include "music/defaultsoundbackend.h"
 #include "music/soundbackend.h"
+#include "music/songdecoder.h"
 #include "music/soundlibrary.h"
 #include "music/xmfixture.h"
 #include "music/xmlayout.h"
@@ -29,6 +30,20 @@ QByteArray packModule()
 std::span<const std::byte> asBytes(const QByteArray& bytes)
 {
     return std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+std::vector<std::byte> asVector(const QByteArray& bytes)
+{
+    const auto span = asBytes(bytes);
+    return {span.begin(), span.end()};
+}
+
+// A copy of module with the little-endian value of width bytes at offset replaced.
+QByteArray withValue(QByteArray module, int offset, int width, std::uint32_t value)
+{
+    for (int i = 0; i < width; ++i)
+        module[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return module;
 }
 
 } // namespace
@@ -91,6 +106,41 @@ private slots:
         QVERIFY(library_.FMUSIC_LoadSong(path.toStdString()) != 0);
     }
 
+    // Headers that claim less than their fixed part, or more parts than the
+    // file can hold, are refused by the layout check, the decoder and the
+    // sound library alike (and quickly: the check's cost is in bench/music).
+    void headersThatCannotBeTrueAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray tiny = tinyXmModule();
+        const int patternAt = 336;
+        const int sampleAt = tiny.size() - 64 - 40;
+        const int instrumentAt = sampleAt - 263;
+        QTest::newRow("stalling module") << stallingXmModule(packModule());
+        QTest::newRow("song header of 19 bytes") << withValue(tiny, 60, 4, 19);
+        QTest::newRow("pattern header of 8 bytes") << withValue(tiny, patternAt, 4, 8);
+        QTest::newRow("instrument header of 0 bytes") << withValue(tiny, instrumentAt, 4, 0);
+        QTest::newRow("sampled instrument header of 32 bytes") << withValue(tiny, instrumentAt, 4, 32);
+        QTest::newRow("sample header of 0 bytes") << withValue(tiny, instrumentAt + 29, 4, 0);
+        QTest::newRow("sample header of 39 bytes") << withValue(tiny, instrumentAt + 29, 4, 39);
+        QTest::newRow("65,535 samples") << withValue(tiny, instrumentAt + 27, 2, 0xFFFF);
+        QTest::newRow("65,535 patterns") << withValue(tiny, 70, 2, 0xFFFF);
+        QTest::newRow("65,535 instruments") << withValue(tiny, 72, 2, 0xFFFF);
+        const QByteArray empty = withValue(withValue(tiny, 70, 2, 0), 72, 2, 0);
+        QTest::newRow("empty song whose header ends past the file") << withValue(empty, 60, 4, 0x600114);
+    }
+
+    void headersThatCannotBeTrueAreRefused()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(content.size() > 336);
+        QVERIFY(!isCompleteXm(asBytes(content)));
+        QVERIFY(!SongDecoder::openBytes(asVector(content)));
+        const QString path = dir_.filePath("k-moor.XM");
+        QVERIFY(writeBytes(path, content));
+        QCOMPARE(library_.FMUSIC_LoadSong(path.toStdString()), SongHandle{0});
+    }
+
     void missingFilesAndFoldersAreRefused()
     {
         QCOMPARE(library_.FMUSIC_LoadSong(dir_.filePath("absent.XM").toStdString()), SongHandle{0});
@@ -107,8 +157,7 @@ private slots:
     void thePackModuleIsCompleteAndLoads()
     {
         const QByteArray pack = packModule();
-        if (pack.isEmpty())
-            QSKIP("pack/k-moor.XM is not there yet");
+        QVERIFY2(!pack.isEmpty(), "pack/k-moor.XM is missing or empty");
         QCOMPARE(declaredXmSize(asBytes(pack)), std::optional<std::size_t>(pack.size()));
         const QString path = dir_.filePath("k-moor.XM");
         QVERIFY(writeBytes(path, pack));

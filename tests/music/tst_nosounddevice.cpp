@@ -45,6 +45,10 @@ private slots:
         SoundLibrary library(makeDefaultSoundBackend());
         library.FSOUND_Close();
         library.FSOUND_Close();
+        // The library still works after it: it reports the missing device
+        // and plays nothing.
+        QVERIFY(!library.FSOUND_Init(44100, 32, 0));
+        QVERIFY(!library.FMUSIC_PlaySong(library.FMUSIC_LoadSong("")));
     }
 };
 

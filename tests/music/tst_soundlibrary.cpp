@@ -56,12 +56,11 @@ private slots:
         QCOMPARE(rig.backend->lastMixRate, 22050);
     }
 
-    void initThrowsWhenTheLibraryIsMissing()
+    void anEngineFailureAtInitLeavesTheLibraryClosable()
     {
         Rig rig;
-        rig.backend->libraryMissing = true;
-        QVERIFY_THROWS_EXCEPTION(SoundLibraryUnavailable, rig.library.FSOUND_Init(44100, 32, 0));
-        // The failed start leaves the library closable.
+        rig.backend->engineFails = true;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, rig.library.FSOUND_Init(44100, 32, 0));
         rig.library.FSOUND_Close();
         QVERIFY(!rig.backend->isDeviceOpen());
     }

@@ -87,8 +87,7 @@ private slots:
     void thePackModulePlays()
     {
         const QString pack = qEnvironmentVariable("ORVELLE_SOURCE_DIR") + "/pack/k-moor.XM";
-        if (!QFile::exists(pack))
-            QSKIP("pack/k-moor.XM is not there yet");
+        QVERIFY2(QFile::exists(pack), "pack/k-moor.XM is missing");
         const SongHandle song = library_.FMUSIC_LoadSong(pack.toStdString());
         QVERIFY(library_.FMUSIC_PlaySong(song));
         QVERIFY(peakOfNextWindow(100ms, 900ms) > 0.01f);

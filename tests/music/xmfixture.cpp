@@ -123,6 +123,17 @@ QByteArray tinyXmModule()
     return out;
 }
 
+QByteArray stallingXmModule(const QByteArray& realModule)
+{
+    QByteArray bytes = realModule.left(336);
+    bytes.resize(336, '\0');
+    bytes[70] = bytes[71] = '\0';                    // patterns
+    bytes[72] = bytes[73] = static_cast<char>(0xFF); // instruments
+    QByteArray instrument(64, '\0');
+    instrument[27] = instrument[28] = static_cast<char>(0xFF); // samples
+    return bytes + instrument;
+}
+
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

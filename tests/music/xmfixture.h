@@ -8,5 +8,11 @@
 // from its first row and keeps sounding until stopped.
 QByteArray tinyXmModule();
 
+// The song header (first 336 bytes) of a real module with 0 patterns and
+// 65,535 instruments, then one 64-byte instrument header of size 0 that
+// announces 65,535 samples with headers of size 0: a layout check that
+// trusts these counts takes billions of steps.
+QByteArray stallingXmModule(const QByteArray& realModule);
+
 // Writes bytes to path, replacing any file there; false when it cannot.
 bool writeBytes(const QString& path, const QByteArray& bytes);

@@ -35,13 +35,13 @@ class TestMusicSwitches : public QObject {
 private slots:
     void startAtLoad_data()
     {
-        QTest::addColumn<bool>("libraryMissing");
+        QTest::addColumn<bool>("engineFails");
         QTest::addColumn<bool>("deviceOpens");
         QTest::addColumn<bool>("songLoads");
         QTest::addColumn<bool>("songPlays");
         QTest::addColumn<MusicState>("state");
         QTest::newRow("playing") << false << true << true << true << MusicState::Playing;
-        QTest::newRow("library unusable") << true << true << true << true << MusicState::Unavailable;
+        QTest::newRow("engine fails") << true << true << true << true << MusicState::Unavailable;
         QTest::newRow("init false") << false << false << true << true << MusicState::Unavailable;
         QTest::newRow("file missing") << false << true << false << true << MusicState::Unavailable;
         QTest::newRow("play false") << false << true << true << false << MusicState::Unavailable;
@@ -49,13 +49,13 @@ private slots:
 
     void startAtLoad()
     {
-        QFETCH(bool, libraryMissing);
+        QFETCH(bool, engineFails);
         QFETCH(bool, deviceOpens);
         QFETCH(bool, songLoads);
         QFETCH(bool, songPlays);
         QFETCH(MusicState, state);
         MainWindowFixture fixture;
-        fixture.sound->libraryMissing = libraryMissing;
+        fixture.sound->engineFails = engineFails;
         fixture.sound->openSucceeds = deviceOpens;
         fixture.sound->loadSucceeds = songLoads;
         fixture.sound->playSucceeds = songPlays;
@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(stateOf(w), state);
         QCOMPARE(fixture.fakes.beeper.beeps, 0);
         QVERIFY(w.Timer1().isEnabled());
-        if (!libraryMissing && deviceOpens) {
+        if (!engineFails && deviceOpens) {
             QCOMPARE(fixture.sound->lastMixRate, 44100);
             QCOMPARE(fixture.sound->lastLoadedPath, fixture.path("k-moor.XM"));
         }
@@ -73,12 +73,12 @@ private slots:
     {
         MainWindowFixture fixture;
         FrmMain& w = fixture.load();
-        QVERIFY(w.songHandle() != 0);
-        w.sndOff_Click();
+        QVERIFY(w.music().songHandle() != 0);
+        w.music().sndOff_Click();
         QCOMPARE(stateOf(w), MusicState::Stopped);
-        QCOMPARE(w.songHandle(), SongHandle{0});
+        QCOMPARE(w.music().songHandle(), SongHandle{0});
         QVERIFY(!fixture.sound->isPlaying());
-        w.sndOn_Click();
+        w.music().sndOn_Click();
         QCOMPARE(stateOf(w), MusicState::Playing);
         QCOMPARE(fixture.sound->loadCalls, 2);
         QCOMPARE(fixture.sound->playCalls, 2);
@@ -90,25 +90,25 @@ private slots:
     {
         MainWindowFixture fixture;
         FrmMain& w = fixture.load();
-        w.sndOff_Click();
+        w.music().sndOff_Click();
 
         // The file cannot be loaded: a beep, and the switch stays.
         fixture.sound->loadSucceeds = false;
-        w.sndOn_Click();
+        w.music().sndOn_Click();
         QCOMPARE(fixture.fakes.beeper.beeps, 1);
         QCOMPARE(stateOf(w), MusicState::Stopped);
 
         // The song loads but does not play: no beep, the loaded song is kept.
         fixture.sound->loadSucceeds = true;
         fixture.sound->playSucceeds = false;
-        w.sndOn_Click();
+        w.music().sndOn_Click();
         QCOMPARE(fixture.fakes.beeper.beeps, 1);
         QCOMPARE(stateOf(w), MusicState::Stopped);
-        QVERIFY(w.songHandle() != 0);
+        QVERIFY(w.music().songHandle() != 0);
 
         // Back to normal: a later click starts the music.
         fixture.sound->playSucceeds = true;
-        w.sndOn_Click();
+        w.music().sndOn_Click();
         QCOMPARE(stateOf(w), MusicState::Playing);
     }
 };

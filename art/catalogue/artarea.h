@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class ArtView;
+class QWidget;
+
+// The art area txtASCIIborder: filled from a file through its line buffer,
+// and never keeping the focus.
+class ArtArea {
+public:
+    ArtArea(ArtView& txtASCIIborder, QWidget& focusTaker);
+
+    // Shows the text of the file at path; a file that cannot be read leaves
+    // the art area empty.
+    void fillBox(const std::string& path);
+
+    void txtASCIIborder_GotFocus();
+
+    // Element 1 of txtASCIIborder: the text of the file read last, which the
+    // art area shares (one copy).
+    const std::string& lineBuffer() const;
+
+private:
+    ArtView& view_;
+    QWidget& focusTaker_;
+    std::shared_ptr<const std::string> lineBuffer_;
+};

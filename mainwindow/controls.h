@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+class ArtView;
+class FileListBox;
+class HotspotLabel;
+class LineControl;
+class Picture;
+class TextBox;
+class Timer;
+
+// Every control of frmMain. Control arrays are indexed from 0; the accessors
+// of FrmMain take the design's numbers (Label1 ... Label9, Line1 ... Line12,
+// Image2 ... Image5, cd(1) and cd(2)).
+struct FrmMainControls {
+    Timer* Timer1 = nullptr;
+    Timer* animate = nullptr;
+    ArtView* txtASCIIborder = nullptr;
+    FileListBox* File1 = nullptr;
+    TextBox* Text1 = nullptr;
+    std::array<LineControl*, 12> lines{};
+    std::array<Picture*, 2> cd{};
+    Picture* closeHighlight = nullptr; // Image2
+    Picture* musicHighlight = nullptr; // Image3
+    Picture* infoHighlight = nullptr;  // Image4
+    Picture* contactHighlight = nullptr; // Image5
+    std::array<HotspotLabel*, 9> labels{};
+    HotspotLabel* sndOn = nullptr;
+    HotspotLabel* sndOff = nullptr;
+};

@@ -1,0 +1,30 @@
+#include "mainwindow/windowdrag.h"
+
+#include "platform/windowsystem.h"
+
+WindowDrag::WindowDrag(QWidget& window, WindowTwips& twips, const Cursor& cursor, const DisplayScale& display)
+    : window_(window), twips_(twips), cursor_(cursor), display_(display)
+{
+}
+
+void WindowDrag::grab(QPointF twips)
+{
+    dragging_ = true;
+    grabX_ = static_cast<float>(twips.x());
+    grabY_ = static_cast<float>(twips.y());
+    // Where the window system places windows itself, it also moves them.
+    if (handDragToCompositor(window_))
+        dragging_ = false;
+}
+
+void WindowDrag::follow()
+{
+    if (!dragging_)
+        return;
+    // The pointer's screen position, not the event's: the window moves under
+    // the event's coordinates while it is dragged.
+    const QPoint pointer = cursor_.screenPos();
+    const TwipsPerPixel tpp = display_.twipsPerPixel();
+    twips_.setTop(static_cast<float>(pointer.y()) * tpp.y - grabY_);
+    twips_.setLeft(static_cast<float>(pointer.x()) * tpp.x - grabX_);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPointF>
+
+#include "platform/cursor.h"
+#include "platform/windowtwips.h"
+
+class QWidget;
+
+// Moving the frameless window by dragging its body with any mouse button.
+class WindowDrag {
+public:
+    WindowDrag(QWidget& window, WindowTwips& twips, const Cursor& cursor, const DisplayScale& display);
+
+    // A button went down on the window body at twips (window coordinates).
+    void grab(QPointF twips);
+    void follow();
+    void release() { dragging_ = false; }
+
+    bool dragging() const { return dragging_; }
+
+private:
+    QWidget& window_;
+    WindowTwips& twips_;
+    const Cursor& cursor_;
+    const DisplayScale& display_;
+    bool dragging_ = false;
+    float grabX_ = 0;
+    float grabY_ = 0;
+};

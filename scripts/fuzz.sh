@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (build-fuzz) and runs each over its
+# committed corpus plus ORVELLE_FUZZ_SECONDS (default 20) seconds of new
+# inputs. New inputs go to a temporary folder, never into fuzz/corpus/. A
+# crash, a sanitizer report or a timeout fails the run; the input that caused
+# it is kept in build-fuzz/artifacts/.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-fuzz"
+seconds="${ORVELLE_FUZZ_SECONDS:-20}"
+targets=(fuzz_arttext fuzz_xmmodule)
+
+"$root/scripts/setup.sh"
+found="$(mktemp -d)"
+trap 'rm -rf "$found"' EXIT
+if ! { CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DORVELLE_FUZZ=ON -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF &&
+       cmake --build "$build" --target "${targets[@]}" --parallel "$(nproc)"; } >"$found/build.log" 2>&1; then
+  cat "$found/build.log"
+  echo "fuzz targets: build FAILED"
+  exit 1
+fi
+mkdir -p "$build/artifacts"
+for target in "${targets[@]}"; do
+  mkdir "$found/$target"
+  log="$found/$target.log"
+  # The first folder receives new inputs; the committed corpus is only read.
+  if ! "$build/fuzz/$target" -timeout=2 -rss_limit_mb=2048 -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="$build/artifacts/$target-" "$found/$target" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "$target: FAILED (input kept in $build/artifacts/)"
+    exit 1
+  fi
+  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+  echo "$target: $runs runs in ${seconds} s over its corpus and new inputs, no fault"
+done
