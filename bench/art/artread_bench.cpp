@@ -11,13 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -67,28 +65,23 @@ int reportPeak(ArtShape shape, int mebibytes)
 }
 
 // Runs this program's --peak for one case in a child process.
-bool peakInChild(const char* self, ArtShape shape, int mebibytes)
+bool peakInChild(const std::string& self, ArtShape shape, int mebibytes)
 {
     std::fflush(stdout);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const std::string name(shapeName(shape));
-        const std::string size = std::to_string(mebibytes);
-        ::execl(self, self, "--peak", name.c_str(), size.c_str(), static_cast<char*>(nullptr));
-        std::_Exit(127);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const std::string command =
+        "'" + self + "' --peak " + std::string(shapeName(shape)) + " " + std::to_string(mebibytes);
+    return std::system(command.c_str()) == 0;
 }
 
 int reportPeaks()
 {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
     std::printf("extra peak memory of one load (text and index) in a fresh process:\n");
     bool ok = true;
     for (const ArtShape shape : allArtShapes) {
         for (const int mebibytes : sizesMiB) {
             benchArtFile(shape, mebibytes);
-            ok = peakInChild("/proc/self/exe", shape, mebibytes) && ok;
+            ok = peakInChild(self, shape, mebibytes) && ok;
         }
     }
     return ok ? 0 : 1;

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -95,8 +95,8 @@ std::string benchArtFile(ArtShape shape, int mebibytes)
     const std::string path =
         "/tmp/orvelle-art-bench-" + std::string(shapeName(shape)) + "-" + std::to_string(mebibytes) + "MiB.asc";
     const auto size = static_cast<std::size_t>(mebibytes) << 20;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && static_cast<std::size_t>(info.st_size) == size) {
+    std::error_code missing;
+    if (std::filesystem::file_size(path, missing) == size) {
         return path;
     }
     const std::vector<char> block = shapeBlock(shape, size);

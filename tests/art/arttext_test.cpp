@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 #include "art/arttext.h"
 #include "art/linejoiner.h"
@@ -105,7 +104,7 @@ void ArtTextTest::unreadablePathsGiveNothing()
     QVERIFY(!readArtText(path("missing.txt")));
     QVERIFY(!readArtText(""));
     writeFile(path("vanishing.txt"), "art");
-    QCOMPARE(::unlink(path("vanishing.txt").c_str()), 0);
+    QVERIFY(std::filesystem::remove(path("vanishing.txt")));
     QVERIFY(!readArtText(path("vanishing.txt")));
 }
 
