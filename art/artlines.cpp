@@ -83,10 +83,26 @@ std::int64_t ArtLines::lineStart(std::int64_t index) const
     return pos - begin;
 }
 
+// The CR LF that ends the line starting at start, looked for no further than
+// one checkpoint stretch; the index finds the end of a longer line.
+std::int64_t ArtLines::lineEnd(std::int64_t index, std::int64_t start) const
+{
+    const char* const begin = text_->data();
+    const char* const end = begin + text_->size();
+    const char* const searchEnd = std::min(end, begin + start + checkpointBytes);
+    for (const char* pos = begin + start; pos < searchEnd;) {
+        const char* const cr = findCr(pos, searchEnd);
+        if (cr + 1 < end && cr[1] == '\n')
+            return cr - begin;
+        pos = cr + 1;
+    }
+    return lineStart(index + 1) - 2;
+}
+
 std::string_view ArtLines::line(std::int64_t index) const
 {
     const std::int64_t start = lineStart(index);
     const bool last = index + 1 == count_;
-    const std::int64_t end = last ? static_cast<std::int64_t>(text_->size()) : lineStart(index + 1) - 2;
+    const std::int64_t end = last ? static_cast<std::int64_t>(text_->size()) : lineEnd(index, start);
     return std::string_view(text_->data() + start, static_cast<std::size_t>(end - start));
 }

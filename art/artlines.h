@@ -38,6 +38,7 @@ private:
 
     void index();
     std::int64_t lineStart(std::int64_t index) const;
+    std::int64_t lineEnd(std::int64_t index, std::int64_t start) const;
 
     std::shared_ptr<const std::string> text_;
     std::vector<Checkpoint> checkpoints_;
