@@ -2,12 +2,12 @@
 // holds this program.
 
 #include <QApplication>
-#include <QFile>
 
 #include "app/application.h"
 #include "music/defaultsoundbackend.h"
 #include "music/soundbackend.h"
 #include "music/soundlibrary.h"
+#include "platform/pathbytes.h"
 #include "platform/qtseams.h"
 
 int main(int argc, char* argv[])
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
 
     QtPlatform qtPlatform;
     SoundLibrary sound(makeDefaultSoundBackend());
-    Application viewer(qtPlatform.platform(), sound, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    Application viewer(qtPlatform.platform(), sound, pathBytes(QCoreApplication::applicationDirPath()));
     viewer.start();
     return QApplication::exec();
 }

@@ -73,14 +73,17 @@ std::size_t intactMetadataStart(std::string_view tail, std::size_t recordStart)
 // Tools that strip NUL bytes leave a record of about 99 to 113 bytes, which
 // cannot be found by its length. It is still known by the 0x1A right before
 // it or its comment block, as long as no more follows that 0x1A than the
-// metadata can hold: the earliest such 0x1A, or nothing.
+// metadata can hold: a record and a line end after "SAUCE00", the comment
+// block as well after "COMNT". The earliest such 0x1A, or nothing.
 std::optional<std::size_t> damagedMetadataStart(std::string_view tail, std::size_t commentBlockSize)
 {
-    const std::size_t mostFollowing = recordSize + commentBlockSize + lineEndSize;
-    std::size_t at = tail.size() > mostFollowing ? tail.size() - mostFollowing - 1 : 0;
+    const std::size_t mostAfterRecordId = recordSize + lineEndSize;
+    const std::size_t mostAfterCommentId = commentBlockSize + mostAfterRecordId;
+    std::size_t at = tail.size() > mostAfterCommentId ? tail.size() - mostAfterCommentId - 1 : 0;
     while ((at = tail.find(endOfFile, at)) != std::string_view::npos) {
         const std::string_view following = tail.substr(at + 1);
-        if (following.starts_with(recordId) || following.starts_with(commentId)) {
+        if ((following.starts_with(recordId) && following.size() <= mostAfterRecordId)
+            || following.starts_with(commentId)) {
             return at;
         }
         ++at;

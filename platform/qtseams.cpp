@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "platform/namesort.h"
+#include "platform/pathbytes.h"
 
 #include <filesystem>
 #include <system_error>
@@ -52,14 +53,14 @@ std::optional<std::vector<std::string>> FileSystemFolderLister::files(const std:
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    fs::directory_iterator it(fs::path(folder), error);
+    fs::directory_iterator it(fileSystemPath(folder), error);
     if (error)
         return std::nullopt;
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : it) {
         std::error_code typeError;
         if (entry.is_regular_file(typeError))
-            names.push_back(entry.path().filename().native());
+            names.push_back(pathBytes(entry.path().filename()));
     }
     sortNames(names);
     return names;

@@ -1,12 +1,12 @@
 #include "art/catalogue/artistmenus.h"
 
-#include <QFile>
 #include <QWidget>
 
 #include "art/catalogue/artarea.h"
 #include "art/catalogue/artmenu.h"
 #include "platform/filelistbox.h"
 #include "platform/linecontrol.h"
+#include "platform/pathbytes.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ int ArtistMenus::listArtFiles(const std::string& n)
             continue;
         menu_.ensureArtItem(count);
         const bool marked = count == menu_.selectedN && n == curNfo_;
-        const QString caption = QFile::decodeName(QByteArray::fromStdString(name.substr(0, name.size() - 4)));
+        const QString caption = pathText(name.substr(0, name.size() - 4));
         menu_.setArtItem(count, marked ? selectionMark + caption : caption, file1_.path() + '/' + name);
         ++count;
     }

@@ -97,6 +97,8 @@ void SauceTest::metadataIsCut_data()
     QTest::newRow("one byte too long for damaged metadata") << art + '\x1A' + longest + 'r' << art + '\x1A' + longest + 'r';
     QTest::newRow("0x1A and SAUCE00 far from the end")
         << art + "\x1ASAUCE00" + QByteArray(mostDamagedMetadata, 'a') << art + "\x1ASAUCE00" + QByteArray(mostDamagedMetadata, 'a');
+    QTest::newRow("0x1A and SAUCE00 followed by more than a record")
+        << art + "\x1ASAUCE00" + QByteArray(128, 'a') << art + "\x1ASAUCE00" + QByteArray(128, 'a');
     QTest::newRow("art that mentions SAUCE00 and COMNT")
         << "SAUCE00 and COMNT" + art << "SAUCE00 and COMNT" + art;
     QTest::newRow("damaged record not right after the 0x1A")

@@ -1,9 +1,11 @@
-// Twip-to-pixel conversion, the art menus' name order, and colour values.
+// Twip-to-pixel conversion, the art menus' name order, colour values and
+// path bytes.
 
 #include <QtTest>
 
 #include "platform/colour.h"
 #include "platform/namesort.h"
+#include "platform/pathbytes.h"
 #include "platform/twips.h"
 
 Q_DECLARE_METATYPE(TwipRect)
@@ -48,6 +50,16 @@ private slots:
         QCOMPARE(resolveColour(Colours::red, palette), QColor(255, 0, 0));
         QCOMPARE(resolveColour(Colours::windowText, palette), QColor(1, 2, 3));
         QCOMPARE(colourValue(QColor(0xDA, 0x95, 0x4A)), Colours::gold);
+    }
+
+    void pathBytesRoundTrip()
+    {
+        // Not valid UTF-8: a name listed from a folder opens as it was listed.
+        const std::string latin1Name = "caf\xE9 &\tart.asc";
+        QCOMPARE(pathBytes(fileSystemPath(latin1Name)), latin1Name);
+        const std::string utf8Name = "\xC3\xA9t\xC3\xA9.nfo";
+        QCOMPARE(pathText(utf8Name), QStringLiteral("\u00E9t\u00E9.nfo"));
+        QCOMPARE(pathBytes(QStringLiteral("\u00E9t\u00E9.nfo")), utf8Name);
     }
 };
 
