@@ -1,24 +1,47 @@
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
-
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
-// A text split into lines at CR LF only (a lone CR or LF belongs to its line),
-// indexed once so that any line is found in constant time. An empty text has
-// no lines; otherwise a text ending in CR LF has an empty last line.
+// A text split into lines at CR LF only (a lone CR or LF belongs to its line).
+// An empty text has no lines; otherwise a text ending in CR LF has an empty
+// last line.
+//
+// The index is small next to the text whatever its shape: it keeps one
+// checkpoint (a line number and a byte offset inside or at the start of that
+// line) every checkpointLines lines, and another wherever checkpointBytes
+// have passed without one, even in the middle of a line. A line's start and
+// end are found by a binary search and a scan shorter than checkpointBytes.
 class ArtLines {
 public:
-    ArtLines() = default;
-    explicit ArtLines(const QByteArray& text);
+    static constexpr std::int64_t checkpointLines = 32;
+    static constexpr std::int64_t checkpointBytes = 4096;
 
-    qsizetype count() const { return static_cast<qsizetype>(starts_.size()); }
-    QByteArrayView line(qsizetype index) const;
-    qsizetype longest() const { return longest_; }
+    ArtLines() = default;
+    // Shares the text; null is an empty text.
+    explicit ArtLines(std::shared_ptr<const std::string> text);
+
+    const std::string& text() const;
+
+    std::int64_t count() const { return count_; }
+    std::string_view line(std::int64_t index) const;
+    std::int64_t longest() const { return longest_; }
 
 private:
-    QByteArray text_;
-    std::vector<qsizetype> starts_;
-    qsizetype longest_ = 0;
+    struct Checkpoint {
+        std::int64_t line;
+        std::int64_t offset;
+    };
+
+    void index();
+    std::int64_t lineStart(std::int64_t index) const;
+    std::int64_t lineEnd(std::int64_t index, std::int64_t start) const;
+
+    std::shared_ptr<const std::string> text_;
+    std::vector<Checkpoint> checkpoints_;
+    std::int64_t count_ = 0;
+    std::int64_t longest_ = 0;
 };

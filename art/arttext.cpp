@@ -2,86 +2,40 @@
 
 #include "art/linejoiner.h"
 #include "art/sauce.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/regularfile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <vector>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
-// Closes the descriptor when it goes out of scope.
-class FileHandle {
-public:
-    explicit FileHandle(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~FileHandle()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Reads up to size bytes at offset; -1 on a read error. Fewer bytes means
-// the file ended.
-ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::pread(fd, buffer + done, size - done, offset + static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return -1;
-        }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    return static_cast<ssize_t>(done);
-}
-
 // The length of the file's art part, judged from its last bytes.
-std::optional<std::uint64_t> artLength(int fd, std::uint64_t fileSize)
+std::optional<std::uint64_t> artLength(const RegularFile& file)
 {
-    const std::size_t tailSize = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, sauceMaxTail));
-    std::vector<char> tail(tailSize);
-    const ssize_t got = readAt(fd, tail.data(), tailSize, static_cast<off_t>(fileSize - tailSize));
-    if (got < 0) {
+    const std::uint64_t tailSize = std::min<std::uint64_t>(file.size(), sauceMaxTail);
+    std::string tail(static_cast<std::size_t>(tailSize), '\0');
+    const auto got = file.readAt(file.size() - tailSize, tail.data(), tail.size());
+    if (!got)
         return std::nullopt;
-    }
-    tail.resize(static_cast<std::size_t>(got));
-    return artPartLength(fileSize - tailSize + tail.size(), std::string_view(tail.data(), tail.size()));
+    tail.resize(*got);
+    return artPartLength(file.size() - tailSize + *got, tail);
 }
 
 // Streams the first length bytes through the line joiner.
-std::optional<QByteArray> joinLines(int fd, std::uint64_t length)
+std::optional<std::string> joinLines(const RegularFile& file, std::uint64_t length)
 {
-    LineJoiner joiner(static_cast<qsizetype>(length));
-    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(artTextChunkSize, length)));
+    LineJoiner joiner(static_cast<std::size_t>(length));
+    std::string chunk(static_cast<std::size_t>(std::min<std::uint64_t>(artTextChunkSize, length)), '\0');
     std::uint64_t offset = 0;
     while (offset < length) {
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), length - offset));
-        const ssize_t got = readAt(fd, chunk.data(), want, static_cast<off_t>(offset));
-        if (got < 0) {
+        const auto got = file.readAt(offset, chunk.data(), want);
+        if (!got)
             return std::nullopt;
-        }
-        joiner.feed(QByteArrayView(chunk.data(), got));
-        if (static_cast<std::size_t>(got) < want) {
+        joiner.feed(std::string_view(chunk.data(), *got));
+        if (*got < want)
             break; // the file became shorter while being read
-        }
         offset += want;
     }
     return joiner.take();
@@ -89,17 +43,19 @@ std::optional<QByteArray> joinLines(int fd, std::uint64_t length)
 
 } // namespace
 
-std::optional<QByteArray> readArtText(const std::string& path)
+std::optional<std::string> readArtText(const std::string& path)
 {
-    const FileHandle file(path);
-    struct stat info {};
-    if (file.fd() < 0 || ::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    const auto file = RegularFile::open(path, RegularFile::Access::sequential);
+    if (!file)
+        return std::nullopt;
+    const auto length = artLength(*file);
+    if (!length)
+        return std::nullopt;
+    try {
+        return joinLines(*file, *length);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt; // a file larger than the memory left is unreadable, not fatal
+    } catch (const std::length_error&) {
         return std::nullopt;
     }
-    ::posix_fadvise(file.fd(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    const auto length = artLength(file.fd(), static_cast<std::uint64_t>(info.st_size));
-    if (!length) {
-        return std::nullopt;
-    }
-    return joinLines(file.fd(), *length);
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -47,10 +48,10 @@ ArtView::ArtView(QWidget* parent, const DisplayScale& display, TwipRect rect)
 
 ArtView::~ArtView() = default;
 
-void ArtView::setText(const QByteArray& text)
+void ArtView::setText(std::shared_ptr<const std::string> text)
 {
-    text_ = text;
-    lines_ = ArtLines(text_);
+    lines_ = {}; // the old index goes before the new one is built
+    lines_ = ArtLines(std::move(text));
     updateScrollBars();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);

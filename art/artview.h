@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QByteArray>
+
+#include <memory>
+#include <string>
 
 #include "art/artlines.h"
 #include "art/glyphpainter.h"
@@ -19,8 +21,9 @@ public:
 
     TwipGeometry& twips() { return twips_; }
 
-    const QByteArray& text() const { return text_; }
-    void setText(const QByteArray& text);
+    // The bytes shown, shared with whoever set them; null shows nothing.
+    const std::string& text() const { return lines_.text(); }
+    void setText(std::shared_ptr<const std::string> text);
 
     ColourValue foreColor() const override { return foreColor_; }
     ColourValue backColor() const override { return backColor_; }
@@ -53,7 +56,6 @@ private:
     void updateScrollBars();
 
     TwipGeometry twips_;
-    QByteArray text_;
     ArtLines lines_;
     GlyphPainter painter_;
     ColourValue foreColor_ = Colours::gold;

@@ -29,13 +29,3 @@ char16_t cp437ToUnicode(unsigned char byte)
     }
     return byte < 0x80 ? char16_t(byte) : high[byte - 0x80];
 }
-
-QString cp437ToString(QByteArrayView bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        text.append(QChar(cp437ToUnicode(static_cast<unsigned char>(byte))));
-    }
-    return text;
-}

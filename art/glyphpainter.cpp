@@ -50,17 +50,17 @@ void GlyphPainter::render(QImage& image, ContentPoint origin, const ArtLines& li
     }
 }
 
-void GlyphPainter::renderLine(const Target& target, ContentPoint origin, qint64 row, QByteArrayView line)
+void GlyphPainter::renderLine(const Target& target, ContentPoint origin, qint64 row, std::string_view line)
 {
     const qint64 top = grid_.rowEdge(row) - origin.y;
     const auto height = static_cast<int>(grid_.rowEdge(row + 1) - grid_.rowEdge(row));
     const qint64 firstColumn = grid_.columnAt(origin.x);
-    const qint64 lastColumn = std::min<qint64>(grid_.columnAt(origin.x + target.rect.width() - 1), line.size() - 1);
+    const qint64 lastColumn = std::min<qint64>(grid_.columnAt(origin.x + target.rect.width() - 1), qint64(line.size()) - 1);
     for (qint64 column = firstColumn; column <= lastColumn; ++column) {
         const qint64 left = grid_.columnEdge(column) - origin.x;
         const auto width = static_cast<int>(grid_.columnEdge(column + 1) - grid_.columnEdge(column));
         const QRect cell(static_cast<int>(left), static_cast<int>(top), width, height);
-        copyCell(target, cell, atlas(cell.size()), static_cast<unsigned char>(line[column]));
+        copyCell(target, cell, atlas(cell.size()), static_cast<unsigned char>(line[static_cast<std::size_t>(column)]));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <string_view>
 #include <vector>
 
 #include "art/artlines.h"
@@ -45,7 +46,7 @@ private:
     };
 
     const GlyphAtlas& atlas(QSize cell);
-    void renderLine(const Target& target, ContentPoint origin, qint64 row, QByteArrayView line);
+    void renderLine(const Target& target, ContentPoint origin, qint64 row, std::string_view line);
     static void copyCell(const Target& target, const QRect& cell, const GlyphAtlas& atlas, unsigned char glyph);
 
     const GlyphFont& font_;

@@ -1,19 +1,21 @@
 #include "art/linejoiner.h"
 
-#include <cstring>
+#include "art/crsearch.h"
 
 namespace {
-constexpr char cr = '\r';
 constexpr char lf = '\n';
 constexpr char crLf[] = "\r\n";
 } // namespace
 
-LineJoiner::LineJoiner(qsizetype expectedSize)
+// Reserved pages that are never written take no memory, so reserving for
+// the worst case costs nothing on ordinary files, and a file of lone CRs
+// (whose text is twice its size) is never copied to a larger buffer.
+LineJoiner::LineJoiner(std::size_t inputSize)
 {
-    text_.reserve(expectedSize);
+    text_.reserve(inputSize > text_.max_size() / largestGrowth ? inputSize : inputSize * largestGrowth);
 }
 
-void LineJoiner::feed(QByteArrayView chunk)
+void LineJoiner::feed(std::string_view chunk)
 {
     const char* pos = chunk.data();
     const char* const end = pos + chunk.size();
@@ -25,10 +27,9 @@ void LineJoiner::feed(QByteArrayView chunk)
                 continue;
             }
         }
-        const auto* found = static_cast<const char*>(std::memchr(pos, cr, static_cast<std::size_t>(end - pos)));
-        const char* runEnd = found ? found : end;
-        appendRun(pos, runEnd);
-        if (!found) {
+        const char* const found = findCr(pos, end);
+        appendRun(pos, found);
+        if (found == end) {
             return;
         }
         endLine();
@@ -46,7 +47,7 @@ void LineJoiner::appendRun(const char* begin, const char* end)
         text_.append(crLf, 2);
         separatorPending_ = false;
     }
-    text_.append(begin, end - begin);
+    text_.append(begin, static_cast<std::size_t>(end - begin));
     started_ = true;
 }
 

@@ -53,13 +53,13 @@ std::string naiveLineRule(std::string_view art)
 // chunk's size is set by the byte it starts with.
 std::string joinInChunks(std::string_view art)
 {
-    LineJoiner joiner(static_cast<qsizetype>(art.size()));
+    LineJoiner joiner(art.size());
     for (std::size_t at = 0; at < art.size();) {
         const std::size_t size = std::min<std::size_t>(1 + static_cast<unsigned char>(art[at]) % 32, art.size() - at);
-        joiner.feed(QByteArrayView(art.data() + at, static_cast<qsizetype>(size)));
+        joiner.feed(art.substr(at, size));
         at += size;
     }
-    return joiner.take().toStdString();
+    return joiner.take();
 }
 
 // The art part as the loader finds it: from the file's size and its last bytes.

@@ -3,10 +3,8 @@
 
 #include "mainwindow/frmmain.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "mainwindow/design.h"
+#include "platform/regularfile.h"
 #include "platform/timer.h"
 
 namespace {
@@ -52,11 +50,7 @@ void FrmMain::handOver()
 
 bool FrmMain::fileExists(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+    return isReadableRegularFile(path);
 }
 
 void FrmMain::Label4_Click()

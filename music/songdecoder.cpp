@@ -1,12 +1,12 @@
 #include "music/songdecoder.h"
 
 #include "music/xmlayout.h"
+#include "platform/regularfile.h"
 
 #include <libopenmpt/libopenmpt.hpp>
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <ostream>
 
 // The module with its own log stream, which swallows everything: the
@@ -21,18 +21,16 @@ struct SongDecoder::Module {
 
 namespace {
 
-// The whole file, or nothing when it cannot be read or is over the limit.
+// The whole file, or nothing when it is not a readable regular file, is
+// over the limit or ends early while being read.
 std::vector<std::byte> readWholeFile(const std::string& path, std::size_t limit)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
+    const auto file = RegularFile::open(path);
+    if (!file || file->size() == 0 || file->size() > limit)
         return {};
-    const std::streamoff size = file.tellg();
-    if (size <= 0 || static_cast<std::uint64_t>(size) > limit)
-        return {};
-    std::vector<std::byte> bytes(static_cast<std::size_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), size))
+    std::vector<std::byte> bytes(static_cast<std::size_t>(file->size()));
+    const auto got = file->readAt(0, reinterpret_cast<char*>(bytes.data()), bytes.size());
+    if (!got || *got != bytes.size())
         return {};
     return bytes;
 }

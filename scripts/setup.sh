@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, run and test the viewer.
+# Installs what a fresh Debian 12 machine lacks to build, run and test the viewer,
+# or the packages named as arguments.
 set -euo pipefail
 
 packages=(cmake g++ pkgconf qt6-base-dev libopenmpt-dev libsdl2-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openmpt123 fontconfig
   python3-pil xfonts-base clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream)
+# Named packages instead, for checks that need more (scripts/check-windows.sh).
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

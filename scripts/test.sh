@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs every test (unit, widget and end-to-end), then the fuzz targets.
+# runs every test (unit, widget and end-to-end), then the fuzz targets and the
+# Windows check of the Qt-free core under wine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-test"
@@ -10,3 +11,4 @@ build="$root/build-test"
 cd "$build"
 ctest --output-on-failure --no-tests=error
 "$root/scripts/fuzz.sh"
+"$root/scripts/check-windows.sh"

@@ -5,18 +5,27 @@
 #include "art/artview.h"
 #include "art/arttext.h"
 
+#include <utility>
+
 ArtArea::ArtArea(ArtView& txtASCIIborder, QWidget& focusTaker) : view_(txtASCIIborder), focusTaker_(focusTaker) {}
+
+const std::string& ArtArea::lineBuffer() const
+{
+    static const std::string empty;
+    return lineBuffer_ ? *lineBuffer_ : empty;
+}
 
 void ArtArea::fillBox(const std::string& path)
 {
-    view_.setText({});
-    lineBuffer_.clear();
+    // The old text goes first, so two large texts are never held at once.
+    view_.setText(nullptr);
+    lineBuffer_.reset();
     // The whole file is read into the buffer first, so the art area is
     // written once.
-    std::optional<QByteArray> text = readArtText(path);
+    std::optional<std::string> text = readArtText(path);
     if (!text)
         return;
-    lineBuffer_ = std::move(*text);
+    lineBuffer_ = std::make_shared<const std::string>(std::move(*text));
     view_.setText(lineBuffer_);
 }
 

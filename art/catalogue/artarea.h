@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QByteArray>
-
+#include <memory>
 #include <string>
 
 class ArtView;
@@ -20,11 +19,11 @@ public:
     void txtASCIIborder_GotFocus();
 
     // Element 1 of txtASCIIborder: the text of the file read last, which the
-    // art area shares.
-    const QByteArray& lineBuffer() const { return lineBuffer_; }
+    // art area shares (one copy).
+    const std::string& lineBuffer() const;
 
 private:
     ArtView& view_;
     QWidget& focusTaker_;
-    QByteArray lineBuffer_;
+    std::shared_ptr<const std::string> lineBuffer_;
 };

@@ -12,7 +12,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -54,13 +56,13 @@ int main(int argc, char** argv)
     if (!text) {
         return fail("cannot read ", argv[1]);
     }
-    if (text->isEmpty()) {
+    if (text->empty()) {
         return fail("no art to render (the text is empty): ", argv[1]);
     }
     GlyphPainter painter;
     const QPalette palette;
     painter.setColours(resolveColour(scheme->text, palette), resolveColour(scheme->background, palette));
-    const QImage image = painter.renderAll(ArtLines(*text));
+    const QImage image = painter.renderAll(ArtLines(std::make_shared<const std::string>(std::move(*text))));
     if (image.isNull()) {
         return fail("the art is too large for one image: ", argv[1]);
     }

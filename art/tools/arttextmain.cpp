@@ -15,8 +15,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "art-text: cannot read %s\n", argv[1]);
         return 1;
     }
-    const auto size = static_cast<std::size_t>(text->size());
-    if (std::fwrite(text->constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+    if (std::fwrite(text->data(), 1, text->size(), stdout) != text->size() || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "art-text: cannot write the output\n");
         return 1;
     }

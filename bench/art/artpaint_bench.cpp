@@ -1,11 +1,17 @@
 // Painting one full art-area frame (515 x 391 pixels with frame and scroll
-// bars, about 85 x 48 cells of art).
+// bars, about 85 x 48 cells of art), also at the end of texts whose line
+// index holds only checkpoints: millions of short lines, and one very long
+// line.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <memory>
+#include <string>
 
 #include "art/artview.h"
 #include "art/glyphpainter.h"
@@ -18,10 +24,12 @@ struct FixedScale final : DisplayScale {
     TwipsPerPixel twipsPerPixel() const override { return value; }
 };
 
+using Text = std::shared_ptr<const std::string>;
+
 // 200 lines of 120 varied art bytes: more than a frame shows.
-QByteArray frameArt()
+Text frameArt()
 {
-    QByteArray text;
+    std::string text;
     for (int line = 0; line < 200; ++line) {
         if (line) {
             text += "\r\n";
@@ -30,23 +38,54 @@ QByteArray frameArt()
             text += static_cast<char>(0xB0 + (line * 7 + column * 3) % 48);
         }
     }
-    return text;
+    return std::make_shared<const std::string>(std::move(text));
+}
+
+// 10 million lines of one byte, as a file of lone CRs gives.
+Text manyShortLines()
+{
+    std::string text(30'000'000, '\xDB');
+    for (std::size_t at = 1; at + 1 < text.size(); at += 3) {
+        text[at] = '\r';
+        text[at + 1] = '\n';
+    }
+    return std::make_shared<const std::string>(std::move(text));
+}
+
+Text oneLongLine()
+{
+    return std::make_shared<const std::string>(30'000'000, '\xB1');
 }
 
 // The painter alone: one frame into an image, then blitted like a paint event.
-void paintFrame(benchmark::State& state, double cellWidth, double cellHeight)
+void paintLoop(benchmark::State& state, const ArtLines& lines, const CellGrid& grid, ContentPoint origin)
 {
-    const ArtLines lines(frameArt());
     GlyphPainter painter;
     painter.setColours(QColor(0xDA, 0x95, 0x4A), Qt::black);
-    painter.setGrid(CellGrid(QSizeF(cellWidth, cellHeight)));
+    painter.setGrid(grid);
     QImage device(515, 391, QImage::Format_RGB32);
     const QRect frame(0, 0, 515, 391);
     for (auto _ : state) {
         QPainter target(&device);
-        painter.paint(target, frame, ContentPoint{60, 80}, lines);
+        painter.paint(target, frame, origin, lines);
     }
     benchmark::DoNotOptimize(device.bits());
+}
+
+void paintFrame(benchmark::State& state, double cellWidth, double cellHeight)
+{
+    const ArtLines lines(frameArt());
+    paintLoop(state, lines, CellGrid(QSizeF(cellWidth, cellHeight)), ContentPoint{60, 80});
+}
+
+// The last screenful of a large text.
+void paintTextEnd(benchmark::State& state, Text (*makeText)())
+{
+    const ArtLines lines(makeText());
+    const CellGrid grid;
+    const ContentPoint end{std::max<qint64>(0, grid.columnEdge(lines.longest()) - 515),
+                           std::max<qint64>(0, grid.rowEdge(lines.count()) - 391)};
+    paintLoop(state, lines, grid, end);
 }
 
 // The whole widget: a full repaint of ArtView's viewport, scrolled.
@@ -72,6 +111,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("paintFrame/6x8", paintFrame, 6.0, 8.0)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("paintFrame/7.5x10", paintFrame, 7.5, 10.0)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("paintTextEnd/10M short lines", paintTextEnd, manyShortLines)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("paintTextEnd/30 MB line", paintTextEnd, oneLongLine)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("repaintArtView/15tpp", repaintView, 15.0F)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("repaintArtView/12tpp", repaintView, 12.0F)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);

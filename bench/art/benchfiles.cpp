@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 constexpr int lineLength = 80;
 constexpr char glyphs[] = "\xDB\xDB\xB0\xB1\xB2\xDC\xDF\xDD\xDE\xC4\xB3\xDA\xBF  ..::Quillfen";
 
-std::vector<char> artBlock(std::size_t size)
+std::vector<char> text80Block(std::size_t size)
 {
     std::vector<char> block;
     block.reserve(size);
@@ -27,6 +27,35 @@ std::vector<char> artBlock(std::size_t size)
     }
     block.resize(size, ' ');
     return block;
+}
+
+// "X", then the filler repeated to the size.
+std::vector<char> xThen(std::string_view filler, std::size_t size)
+{
+    std::vector<char> block;
+    block.reserve(size);
+    block.push_back('X');
+    while (block.size() < size) {
+        block.push_back(filler[(block.size() - 1) % filler.size()]);
+    }
+    return block;
+}
+
+std::vector<char> shapeBlock(ArtShape shape, std::size_t size)
+{
+    switch (shape) {
+    case ArtShape::text80:
+        return text80Block(size);
+    case ArtShape::oneLine:
+        return std::vector<char>(size, '\xB1');
+    case ArtShape::crOnly:
+        return xThen("\r", size);
+    case ArtShape::lfOnly:
+        return xThen("\n", size);
+    case ArtShape::crLfOnly:
+        return xThen("\r\n", size);
+    }
+    return {};
 }
 
 long statusKiB(const char* field)
@@ -45,15 +74,32 @@ long statusKiB(const char* field)
 
 } // namespace
 
-std::string benchArtFile(int mebibytes)
+std::string_view shapeName(ArtShape shape)
 {
-    const std::string path = "/tmp/orvelle-art-bench-" + std::to_string(mebibytes) + "MiB.asc";
+    constexpr std::array<std::string_view, 5> names{"text80", "oneLine", "crOnly", "lfOnly", "crLfOnly"};
+    return names[static_cast<std::size_t>(shape)];
+}
+
+std::optional<ArtShape> shapeNamed(std::string_view name)
+{
+    for (const ArtShape shape : allArtShapes) {
+        if (shapeName(shape) == name) {
+            return shape;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string benchArtFile(ArtShape shape, int mebibytes)
+{
+    const std::string path =
+        "/tmp/orvelle-art-bench-" + std::string(shapeName(shape)) + "-" + std::to_string(mebibytes) + "MiB.asc";
     const auto size = static_cast<std::size_t>(mebibytes) << 20;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && static_cast<std::size_t>(info.st_size) == size) {
+    std::error_code missing;
+    if (std::filesystem::file_size(path, missing) == size) {
         return path;
     }
-    const std::vector<char> block = artBlock(size);
+    const std::vector<char> block = shapeBlock(shape, size);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file || std::fwrite(block.data(), 1, block.size(), file) != block.size() || std::fclose(file) != 0) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Compares readArtText with plain `cat FILE > /dev/null` on the benchmark's
-# generated art files, and prints readArtText's extra peak memory per size.
+# Compares loading art files (readArtText and the line index) with plain
+# `cat FILE > /dev/null` on the benchmark's generated files, and prints the
+# load's extra peak memory for every shape and size.
 # Usage: bench/art/compare-cat.sh BUILD_DIR   (a Release build is meaningful)
 set -eu
 build=${1:?usage: compare-cat.sh BUILD_DIR}
@@ -9,9 +10,9 @@ bench="$build/bench/art_read_bench"
 "$bench" --benchmark_min_time=1
 
 echo
-echo "cat FILE > /dev/null, best of 5:"
+echo "cat FILE > /dev/null (80-column text), best of 5:"
 for size in 1 10 100; do
-    file="/tmp/orvelle-art-bench-${size}MiB.asc"
+    file="/tmp/orvelle-art-bench-text80-${size}MiB.asc"
     best=
     for _ in 1 2 3 4 5; do
         start=$(date +%s%N)
@@ -23,7 +24,4 @@ for size in 1 10 100; do
 done
 
 echo
-echo "Extra peak memory (each size in a fresh process):"
-for size in 1 10 100; do
-    "$bench" --peak "$size"
-done
+"$bench" --peaks

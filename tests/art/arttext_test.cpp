@@ -2,10 +2,11 @@
 #include <QTest>
 
 #include <cstdio>
-#include <unistd.h>
+#include <filesystem>
 
 #include "art/arttext.h"
 #include "art/linejoiner.h"
+#include "doubles/nonregularfiles.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ private slots:
     void lineRuleInTinyChunks();
     void crLfSplitAcrossReadChunks();
     void unreadablePathsGiveNothing();
+    void nonRegularFilesGiveNothingAtOnce();
     void pathIsRawBytes();
     void anyBytesSurvive();
     void longSingleLine();
@@ -67,7 +69,7 @@ void ArtTextTest::lineRule()
     writeFile(path("art.txt"), file);
     const auto read = readArtText(path("art.txt"));
     QVERIFY(read);
-    QCOMPARE(*read, text);
+    QCOMPARE(QByteArray::fromStdString(*read), text);
 }
 
 // Every byte boundary is a chunk boundary here.
@@ -77,9 +79,9 @@ void ArtTextTest::lineRuleInTinyChunks()
     QFETCH(QByteArray, text);
     LineJoiner joiner(file.size());
     for (const char byte : file) {
-        joiner.feed(QByteArrayView(&byte, 1));
+        joiner.feed(std::string_view(&byte, 1));
     }
-    QCOMPARE(joiner.take(), text);
+    QCOMPARE(QByteArray::fromStdString(joiner.take()), text);
 }
 
 void ArtTextTest::crLfSplitAcrossReadChunks()
@@ -92,8 +94,8 @@ void ArtTextTest::crLfSplitAcrossReadChunks()
     writeFile(path("big.txt"), file);
     const auto read = readArtText(path("big.txt"));
     QVERIFY(read);
-    QCOMPARE(read->size(), text.size());
-    QVERIFY(*read == text);
+    QCOMPARE(qsizetype(read->size()), text.size());
+    QVERIFY(*read == text.toStdString());
 }
 
 void ArtTextTest::unreadablePathsGiveNothing()
@@ -102,8 +104,23 @@ void ArtTextTest::unreadablePathsGiveNothing()
     QVERIFY(!readArtText(path("missing.txt")));
     QVERIFY(!readArtText(""));
     writeFile(path("vanishing.txt"), "art");
-    QCOMPARE(::unlink(path("vanishing.txt").c_str()), 0);
+    QVERIFY(std::filesystem::remove(path("vanishing.txt")));
     QVERIFY(!readArtText(path("vanishing.txt")));
+}
+
+// Each of these would make a plain open() or read() wait for ever.
+void ArtTextTest::nonRegularFilesGiveNothingAtOnce()
+{
+    const auto files = makeNonRegularFiles(dir_.path().toStdString());
+    QVERIFY(!files.empty());
+    for (const auto& file : files) {
+        QVERIFY2(!readArtText(file.path), file.what.c_str());
+    }
+    writeFile(path("art.txt"), "A\rB");
+    std::filesystem::create_symlink(path("art.txt"), path("link.txt"));
+    const auto read = readArtText(path("link.txt"));
+    QVERIFY(read);
+    QCOMPARE(QByteArray::fromStdString(*read), QByteArray("A\r\nB"));
 }
 
 void ArtTextTest::pathIsRawBytes()
@@ -112,7 +129,7 @@ void ArtTextTest::pathIsRawBytes()
     writeFile(name, "ok\r\n");
     const auto read = readArtText(name);
     QVERIFY(read);
-    QCOMPARE(*read, QByteArray("ok"));
+    QCOMPARE(QByteArray::fromStdString(*read), QByteArray("ok"));
 }
 
 void ArtTextTest::anyBytesSurvive()
@@ -126,7 +143,7 @@ void ArtTextTest::anyBytesSurvive()
     writeFile(path("all.bin"), all + '\r' + all);
     const auto read = readArtText(path("all.bin"));
     QVERIFY(read);
-    QCOMPARE(*read, all + "\r\n" + all);
+    QCOMPARE(QByteArray::fromStdString(*read), all + "\r\n" + all);
 }
 
 void ArtTextTest::longSingleLine()
@@ -136,7 +153,7 @@ void ArtTextTest::longSingleLine()
     writeFile(path("long.txt"), line + "\r\n");
     const auto read = readArtText(path("long.txt"));
     QVERIFY(read);
-    QVERIFY(*read == line);
+    QVERIFY(*read == line.toStdString());
 }
 
 QTEST_GUILESS_MAIN(ArtTextTest)

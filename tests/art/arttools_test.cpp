@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "doubles/nonregularfiles.h"
+
 namespace {
 
 QString fixture(const char* name)
@@ -42,6 +44,9 @@ private slots:
     void artRenderPaintsTheWholeText();
     void toolsRefuseWhatTheyCannotRead_data();
     void toolsRefuseWhatTheyCannotRead();
+
+private:
+    QTemporaryDir dir_;
 };
 
 void ArtToolsTest::artTextWritesTheArtBytes()
@@ -88,6 +93,12 @@ void ArtToolsTest::toolsRefuseWhatTheyCannotRead_data()
     QTest::newRow("art-text, missing file") << QString(ART_TEXT_TOOL) << QStringList{missing};
     QTest::newRow("art-text, folder") << QString(ART_TEXT_TOOL) << QStringList{fixture("")};
     QTest::newRow("art-text, no file") << QString(ART_TEXT_TOOL) << QStringList();
+    const auto nonRegular = makeNonRegularFiles(dir_.path().toStdString());
+    QVERIFY(!nonRegular.empty());
+    for (const NonRegularFile& file : nonRegular) {
+        QTest::addRow("art-text, %s", file.what.c_str()) << QString(ART_TEXT_TOOL)
+                                                         << QStringList{QString::fromStdString(file.path)};
+    }
     QTest::newRow("art-render, missing file") << QString(ART_RENDER_TOOL) << QStringList{missing, "/tmp/x.png"};
     QTest::newRow("art-render, empty text")
         << QString(ART_RENDER_TOOL) << QStringList{fixture("blank.asc"), "/tmp/x.png"};

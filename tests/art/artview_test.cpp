@@ -5,6 +5,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+#include <string>
+
 #include "art/artview.h"
 #include "doubles/fakeplatform.h"
 
@@ -24,6 +27,11 @@ QByteArray staircase(int lines)
         text += (k ? "\r\n" : "") + QByteArray(k + 1, '\xDB');
     }
     return text;
+}
+
+std::shared_ptr<const std::string> shared(const QByteArray& text)
+{
+    return std::make_shared<const std::string>(text.toStdString());
 }
 
 QImage shown(ArtView& view)
@@ -89,7 +97,7 @@ void ArtViewTest::looksLikeASunkenReadOnlyBox()
 void ArtViewTest::scrollRangesFollowTheText()
 {
     ArtView view(nullptr, display_, artArea);
-    view.setText(staircase(200)); // before the view is laid out
+    view.setText(shared(staircase(200))); // before the view is laid out
     const int horizontalMaximum = view.horizontalScrollBar()->maximum();
     const QSize viewport = shown(view).size();
     QCOMPARE(viewport, view.viewport()->size());
@@ -98,7 +106,7 @@ void ArtViewTest::scrollRangesFollowTheText()
     QCOMPARE(view.verticalScrollBar()->maximum(), 200 - viewport.height() / 8);
     QCOMPARE(view.verticalScrollBar()->pageStep(), viewport.height() / 8);
 
-    view.setText("fits");
+    view.setText(shared("fits"));
     QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
     QCOMPARE(view.verticalScrollBar()->maximum(), 0);
 }
@@ -106,7 +114,7 @@ void ArtViewTest::scrollRangesFollowTheText()
 void ArtViewTest::scrolledViewShowsTheRightCells()
 {
     ArtView view(nullptr, display_, artArea);
-    view.setText(staircase(100));
+    view.setText(shared(staircase(100)));
     view.verticalScrollBar()->setValue(10);
     view.horizontalScrollBar()->setValue(3);
     const QImage image = shown(view);
@@ -120,10 +128,10 @@ void ArtViewTest::scrolledViewShowsTheRightCells()
 void ArtViewTest::shorterTextLeavesNothingBehind()
 {
     ArtView view(nullptr, display_, artArea);
-    view.setText(staircase(80));
+    view.setText(shared(staircase(80)));
     view.verticalScrollBar()->setValue(20);
     QVERIFY(runOf(shown(view), 0, gold) > 0);
-    view.setText("\xDB");
+    view.setText(shared("\xDB"));
     QCOMPARE(view.verticalScrollBar()->value(), 0);
     const QImage image = shown(view);
     QVERIFY(allOf(image, QRect(0, 0, 6, 8), gold));
@@ -136,7 +144,7 @@ void ArtViewTest::coloursComeFromColourValues()
 {
     ArtView view(nullptr, display_, artArea);
     QCOMPARE(view.foreColor(), Colours::gold);
-    view.setText("\xDB");
+    view.setText(shared("\xDB"));
     view.setForeColor(Colours::red);
     view.setBackColor(0x00336699);
     QCOMPARE(view.foreColor(), Colours::red);
@@ -150,13 +158,13 @@ void ArtViewTest::cellsKeepTheirSizeAtTwelveTwipsPerPixel()
     FakeDisplay display;
     display.value = {12, 12};
     ArtView view(nullptr, display, artArea);
-    view.setText("\xDB\xDB\r\n\xDB\xDB");
+    view.setText(shared("\xDB\xDB\r\n\xDB\xDB"));
     const QImage image = shown(view);
     QVERIFY(allOf(image, QRect(0, 0, 15, 20), gold));
     QCOMPARE(runOf(image, 0, gold), 15);
     QCOMPARE(image.pixel(0, 20), black);
     QCOMPARE(view.renderText().size(), QSize(15, 20));
-    view.setText(staircase(300));
+    view.setText(shared(staircase(300)));
     QCOMPARE(view.verticalScrollBar()->maximum(), 300 - static_cast<int>(view.viewport()->height() / 10.0));
 }
 
@@ -170,7 +178,7 @@ void ArtViewTest::renderTextMatchesThePaintedView()
             text += "\r\n";
         }
     }
-    view.setText(text);
+    view.setText(shared(text));
     const QImage whole = view.renderText();
     QCOMPARE(whole.size(), QSize(32 * 6, 8 * 8));
     QCOMPARE(shown(view).copy(whole.rect()), whole);
@@ -208,7 +216,7 @@ void ArtViewTest::survivesHugeAndOddTexts()
 {
     ArtView view(nullptr, display_, artArea);
     const qsizetype length = 10 * 1024 * 1024;
-    view.setText(QByteArray(length, '\xDB'));
+    view.setText(shared(QByteArray(length, '\xDB')));
     const int columns = shown(view).width() / 6;
     QCOMPARE(view.horizontalScrollBar()->maximum(), length - columns);
     view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
@@ -218,7 +226,7 @@ void ArtViewTest::survivesHugeAndOddTexts()
     for (int byte = 0; byte < 256; ++byte) {
         odd += static_cast<char>(byte);
     }
-    view.setText(odd + "\n\r\r\n\r");
+    view.setText(shared(odd + "\n\r\r\n\r"));
     QCOMPARE(view.verticalScrollBar()->maximum(), 0);
     QVERIFY(!shown(view).isNull());
 }

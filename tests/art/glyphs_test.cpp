@@ -2,11 +2,14 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "art/artlines.h"
 #include "art/cp437.h"
+#include "art/cp437string.h"
 #include "art/glyphfont.h"
 #include "art/glyphpainter.h"
 
@@ -20,7 +23,7 @@ QImage paint(const QByteArray& text, QSizeF cell = QSizeF(6, 8))
     GlyphPainter painter;
     painter.setColours(Qt::white, Qt::black);
     painter.setGrid(CellGrid(cell));
-    return painter.renderAll(ArtLines(text));
+    return painter.renderAll(ArtLines(std::make_shared<const std::string>(text.toStdString())));
 }
 
 int countLit(const QImage& image, const QRect& area)

@@ -119,7 +119,7 @@ void SauceTest::metadataIsCut()
     QCOMPARE(std::fclose(out), 0);
     const auto read = readArtText(path);
     QVERIFY(read);
-    QCOMPARE(*read, text);
+    QCOMPARE(QByteArray::fromStdString(*read), text);
 }
 
 // Offsets count from the start of the file, not of the tail passed in.
@@ -151,7 +151,7 @@ void SauceTest::damagedRecordFixtures()
     const std::string path = file.fileName().toStdString();
     const auto read = readArtText(path);
     QVERIFY(read);
-    QCOMPARE(*read, text);
+    QCOMPARE(QByteArray::fromStdString(*read), text);
 }
 
 QTEST_GUILESS_MAIN(SauceTest)

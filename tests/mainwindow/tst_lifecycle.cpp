@@ -42,8 +42,8 @@ private slots:
         QCOMPARE(w.disc().cdFrame(), 1);
         QVERIFY(w.Timer1().isEnabled());
         // The line buffer holds the text, and the art area shares it.
-        QCOMPARE(w.artArea().lineBuffer(), QByteArray("Quillfen\r\nArt Pack 01"));
-        QCOMPARE(w.txtASCIIborder().text(), QByteArray("Quillfen\r\nArt Pack 01"));
+        QCOMPARE(QByteArray::fromStdString(w.artArea().lineBuffer()), QByteArray("Quillfen\r\nArt Pack 01"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("Quillfen\r\nArt Pack 01"));
         QCOMPARE(w.txtASCIIborder().foreColor(), Colours::gold);
         QVERIFY(!w.isVisible());
         QCOMPARE(fixture.splashDestroyed, 0);
@@ -55,7 +55,7 @@ private slots:
         MainWindowFixture fixture;
         fixture.sound->loadSucceeds = false;
         FrmMain& w = fixture.load();
-        QVERIFY(w.txtASCIIborder().text().isEmpty());
+        QVERIFY(w.txtASCIIborder().text().empty());
         QVERIFY(w.sndOn().isHidden() && w.sndOff().isHidden());
         QCOMPARE(fixture.fakes.beeper.beeps, 0);
         w.Timer1_Timer();

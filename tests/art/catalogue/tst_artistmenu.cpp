@@ -76,7 +76,7 @@ private slots:
 
         fixture.fakes.popupMenus.chooseIndex(1);
         w.artistMenus().Label6_Click();
-        QCOMPARE(w.txtASCIIborder().text(), QByteArray("second\r\nline"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("second\r\nline"));
         QCOMPARE(w.menus()->art().selectedN, 1);
         QCOMPARE(w.artistMenus().curNfo(), std::string("Kettro"));
 
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(lastMenu(fixture), QStringList{"v"});
         // Showing the information keeps the record of the last choice.
         w.packInfo().Label5_Click();
-        QCOMPARE(w.txtASCIIborder().text(), QByteArray("info"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("info"));
         w.artistMenus().Label6_Click();
         QCOMPARE(lastMenu(fixture), (QStringList{"one", mark + "two"}));
         QCOMPARE(w.artistMenus().showingArtist(), std::string("Kettro"));
@@ -135,7 +135,7 @@ private slots:
         // An "&" is not an access key: the menu shows it doubled for Qt.
         QVERIFY(lastMenu(fixture).front().contains(QStringLiteral("&&")));
         QCOMPARE(w.menus()->art().mnuArt01(0).tag, fixture.path("qvt/" + oddName));
-        QCOMPARE(w.txtASCIIborder().text(), QByteArray("bytes\xB0\xB1\xB2"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("bytes\xB0\xB1\xB2"));
     }
 
     void aVanishedFileLeavesTheAreaEmptyAndTheChoiceRecorded()
@@ -149,7 +149,7 @@ private slots:
             return menu.actions().value(0);
         };
         w.artistMenus().Label1_Click();
-        QVERIFY(w.txtASCIIborder().text().isEmpty());
+        QVERIFY(w.txtASCIIborder().text().empty());
         QCOMPARE(w.menus()->art().selectedN, 0);
         QCOMPARE(w.artistMenus().curNfo(), std::string("zorrid"));
         QVERIFY(fixture.fakes.messageBox.shown.empty());

@@ -13,11 +13,11 @@ private slots:
         MainWindowFixture fixture;
         fixture.writeFile("quillfen.nfo", "pack\r\ninfo");
         FrmMain& w = fixture.load();
-        w.txtASCIIborder().setText("something else that is longer");
+        w.txtASCIIborder().setText(std::make_shared<const std::string>("something else that is longer"));
         w.packInfo().Label5_Click();
-        QCOMPARE(w.txtASCIIborder().text(), QByteArray("pack\r\ninfo"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("pack\r\ninfo"));
         w.packInfo().Label5_Click();
-        QCOMPARE(w.txtASCIIborder().text(), QByteArray("pack\r\ninfo"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("pack\r\ninfo"));
     }
 
     void aRemovedInformationFileLeavesTheAreaEmpty()
@@ -27,11 +27,11 @@ private slots:
         FrmMain& w = fixture.load();
         fixture.removeFile("quillfen.nfo");
         w.packInfo().Label5_Click();
-        QVERIFY(w.txtASCIIborder().text().isEmpty());
+        QVERIFY(w.txtASCIIborder().text().empty());
         QVERIFY(fixture.fakes.messageBox.shown.empty());
         fixture.writeFile("quillfen.nfo", "back");
         w.packInfo().Label5_Click();
-        QCOMPARE(w.txtASCIIborder().text(), QByteArray("back"));
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("back"));
     }
 
     void contactHandsTheMailLinkToTheShell()
