@@ -16,14 +16,14 @@ sources=(
   platform/regularfile.cpp platform/win32/regularfile.cpp
   art/arttext.cpp art/linejoiner.cpp art/sauce.cpp art/cp437.cpp art/artlines.cpp
   music/xmlayout.cpp
-  tests/windows/windows_core_test.cpp
+  tests/windows/tst_windowscore.cpp
 )
 mkdir -p "$out"
 launcher=()
 command -v ccache >/dev/null && launcher=(ccache)
 cd "$root"
 if ! "${launcher[@]}" "$compiler" -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -I"$root" -static \
-     "${sources[@]}" -o "$out/windows_core_test.exe"; then
+     "${sources[@]}" -o "$out/tst_windowscore.exe"; then
   echo "the Windows build failed"
   echo "0 passed, 1 failed"
   exit 1
@@ -34,7 +34,7 @@ fi
 # time limit instead of hanging.
 status=0
 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" timeout 300 \
-  "$wine" "$out/windows_core_test.exe" "Z:$root/pack/k-moor.XM" \
+  "$wine" "$out/tst_windowscore.exe" "Z:$root/pack/k-moor.XM" \
   >"$out/results.txt" 2>&1 || status=$?
 tr -d '\r' <"$out/results.txt" | tee "$out/results-unix.txt"
 passed=$(grep -c '^ok ' "$out/results-unix.txt" || true)

@@ -48,11 +48,11 @@ QByteArray withValue(QByteArray module, int offset, int width, std::uint32_t val
 
 } // namespace
 
-class CorruptSongsTest : public QObject {
+class TestCorruptSongs : public QObject {
     Q_OBJECT
 
 public:
-    CorruptSongsTest() : library_(makeDefaultSoundBackend()) {}
+    TestCorruptSongs() : library_(makeDefaultSoundBackend()) {}
 
 private slots:
     void initTestCase()
@@ -177,5 +177,5 @@ private:
     SoundLibrary library_;
 };
 
-QTEST_GUILESS_MAIN(CorruptSongsTest)
+QTEST_GUILESS_MAIN(TestCorruptSongs)
 #include "tst_corruptsongs.moc"

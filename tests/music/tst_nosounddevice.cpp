@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-class NoSoundDeviceTest : public QObject {
+class TestNoSoundDevice : public QObject {
     Q_OBJECT
 
 private slots:
@@ -52,5 +52,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(NoSoundDeviceTest)
+QTEST_GUILESS_MAIN(TestNoSoundDevice)
 #include "tst_nosounddevice.moc"

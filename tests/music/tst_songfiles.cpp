@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-class SongFilesTest : public QObject {
+class TestSongFiles : public QObject {
     Q_OBJECT
 
 private slots:
@@ -33,5 +33,5 @@ private:
     QTemporaryDir dir_;
 };
 
-QTEST_GUILESS_MAIN(SongFilesTest)
+QTEST_GUILESS_MAIN(TestSongFiles)
 #include "tst_songfiles.moc"

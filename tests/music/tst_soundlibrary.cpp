@@ -18,7 +18,7 @@ struct Rig {
 
 } // namespace
 
-class SoundLibraryTest : public QObject {
+class TestSoundLibrary : public QObject {
     Q_OBJECT
 
 private slots:
@@ -218,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SoundLibraryTest)
+QTEST_GUILESS_MAIN(TestSoundLibrary)
 #include "tst_soundlibrary.moc"

@@ -39,11 +39,11 @@ bool builtWithAddressSanitizer()
 
 } // namespace
 
-class SoundOutputTest : public QObject {
+class TestSoundOutput : public QObject {
     Q_OBJECT
 
 public:
-    SoundOutputTest()
+    TestSoundOutput()
         : backend_(new OpenMptSdlBackend), library_(std::unique_ptr<SoundBackend>(backend_)) {}
 
 private slots:
@@ -148,5 +148,5 @@ private:
     SoundLibrary library_;
 };
 
-QTEST_GUILESS_MAIN(SoundOutputTest)
+QTEST_GUILESS_MAIN(TestSoundOutput)
 #include "tst_soundoutput.moc"

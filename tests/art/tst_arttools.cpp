@@ -36,7 +36,7 @@ const QByteArray fixtureText("\xDB\xDB\xDB\xDB  \xB0\xB1\xB2\r\n\r\n \xDC\xDF \x
 
 } // namespace
 
-class ArtToolsTest : public QObject {
+class TestArtTools : public QObject {
     Q_OBJECT
 private slots:
     void artTextWritesTheArtBytes();
@@ -49,14 +49,14 @@ private:
     QTemporaryDir dir_;
 };
 
-void ArtToolsTest::artTextWritesTheArtBytes()
+void TestArtTools::artTextWritesTheArtBytes()
 {
     const Run result = run(ART_TEXT_TOOL, {fixture("sauced.asc")});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, fixtureText);
 }
 
-void ArtToolsTest::artRenderPaintsTheWholeText_data()
+void TestArtTools::artRenderPaintsTheWholeText_data()
 {
     QTest::addColumn<QStringList>("scheme");
     QTest::addColumn<QRgb>("fore");
@@ -67,7 +67,7 @@ void ArtToolsTest::artRenderPaintsTheWholeText_data()
     QTest::newRow("black") << QStringList{"--scheme", "black"} << qRgb(0, 0, 0) << qRgb(0xFF, 0xFF, 0xFF);
 }
 
-void ArtToolsTest::artRenderPaintsTheWholeText()
+void TestArtTools::artRenderPaintsTheWholeText()
 {
     QFETCH(QStringList, scheme);
     QFETCH(QRgb, fore);
@@ -85,7 +85,7 @@ void ArtToolsTest::artRenderPaintsTheWholeText()
     QCOMPARE(image.pixel(53, 31), back); // past the short last line
 }
 
-void ArtToolsTest::toolsRefuseWhatTheyCannotRead_data()
+void TestArtTools::toolsRefuseWhatTheyCannotRead_data()
 {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QStringList>("arguments");
@@ -108,7 +108,7 @@ void ArtToolsTest::toolsRefuseWhatTheyCannotRead_data()
         << QString(ART_RENDER_TOOL) << QStringList{fixture("sauced.asc"), "/nonexistent/out.png"};
 }
 
-void ArtToolsTest::toolsRefuseWhatTheyCannotRead()
+void TestArtTools::toolsRefuseWhatTheyCannotRead()
 {
     QFETCH(QString, tool);
     QFETCH(QStringList, arguments);
@@ -118,5 +118,5 @@ void ArtToolsTest::toolsRefuseWhatTheyCannotRead()
     QVERIFY(result.out.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(ArtToolsTest)
-#include "arttools_test.moc"
+QTEST_GUILESS_MAIN(TestArtTools)
+#include "tst_arttools.moc"

@@ -22,7 +22,7 @@ void writeFile(const std::string& path, const QByteArray& bytes)
 
 } // namespace
 
-class ArtTextTest : public QObject {
+class TestArtText : public QObject {
     Q_OBJECT
 private slots:
     void init() { QVERIFY(dir_.isValid()); }
@@ -43,7 +43,7 @@ private:
     QTemporaryDir dir_;
 };
 
-void ArtTextTest::lineRule_data()
+void TestArtText::lineRule_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("text");
@@ -62,7 +62,7 @@ void ArtTextTest::lineRule_data()
     QTest::newRow("mixed endings") << QByteArray("\nA\r\n\rB\n\r") << QByteArray("\nA\r\n\r\nB\n");
 }
 
-void ArtTextTest::lineRule()
+void TestArtText::lineRule()
 {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, text);
@@ -73,7 +73,7 @@ void ArtTextTest::lineRule()
 }
 
 // Every byte boundary is a chunk boundary here.
-void ArtTextTest::lineRuleInTinyChunks()
+void TestArtText::lineRuleInTinyChunks()
 {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, text);
@@ -84,7 +84,7 @@ void ArtTextTest::lineRuleInTinyChunks()
     QCOMPARE(QByteArray::fromStdString(joiner.take()), text);
 }
 
-void ArtTextTest::crLfSplitAcrossReadChunks()
+void TestArtText::crLfSplitAcrossReadChunks()
 {
     QByteArray file(artTextChunkSize - 1, 'a');
     file += "\r\nb\r";      // CR last in the first chunk, its LF first in the next
@@ -98,7 +98,7 @@ void ArtTextTest::crLfSplitAcrossReadChunks()
     QVERIFY(*read == text.toStdString());
 }
 
-void ArtTextTest::unreadablePathsGiveNothing()
+void TestArtText::unreadablePathsGiveNothing()
 {
     QVERIFY(!readArtText(dir_.path().toStdString()));
     QVERIFY(!readArtText(path("missing.txt")));
@@ -109,7 +109,7 @@ void ArtTextTest::unreadablePathsGiveNothing()
 }
 
 // Each of these would make a plain open() or read() wait for ever.
-void ArtTextTest::nonRegularFilesGiveNothingAtOnce()
+void TestArtText::nonRegularFilesGiveNothingAtOnce()
 {
     const auto files = makeNonRegularFiles(dir_.path().toStdString());
     QVERIFY(!files.empty());
@@ -123,7 +123,7 @@ void ArtTextTest::nonRegularFilesGiveNothingAtOnce()
     QCOMPARE(QByteArray::fromStdString(*read), QByteArray("A\r\nB"));
 }
 
-void ArtTextTest::pathIsRawBytes()
+void TestArtText::pathIsRawBytes()
 {
     const std::string name = path("caf\xE9-\xFF\x80.txt"); // not UTF-8
     writeFile(name, "ok\r\n");
@@ -132,7 +132,7 @@ void ArtTextTest::pathIsRawBytes()
     QCOMPARE(QByteArray::fromStdString(*read), QByteArray("ok"));
 }
 
-void ArtTextTest::anyBytesSurvive()
+void TestArtText::anyBytesSurvive()
 {
     QByteArray all;
     for (int byte = 0; byte < 256; ++byte) {
@@ -146,7 +146,7 @@ void ArtTextTest::anyBytesSurvive()
     QCOMPARE(QByteArray::fromStdString(*read), all + "\r\n" + all);
 }
 
-void ArtTextTest::longSingleLine()
+void TestArtText::longSingleLine()
 {
     QByteArray line(10 * 1024 * 1024, '\xB1');
     line[0] = '\0';
@@ -156,5 +156,5 @@ void ArtTextTest::longSingleLine()
     QVERIFY(*read == line.toStdString());
 }
 
-QTEST_GUILESS_MAIN(ArtTextTest)
-#include "arttext_test.moc"
+QTEST_GUILESS_MAIN(TestArtText)
+#include "tst_arttext.moc"

@@ -3,7 +3,7 @@
 // line rule, the CP437 table and the XM layout check. No Qt, so a tiny
 // harness: one line "ok ..." or "FAIL ..." per check; scripts/check-windows.sh
 // counts them.
-// Usage: windows_core_test.exe PATH_OF_K-MOOR.XM
+// Usage: tst_windowscore.exe PATH_OF_K-MOOR.XM
 
 #ifndef NOMINMAX
 #define NOMINMAX // std::min and std::max, not the macros
@@ -203,7 +203,7 @@ void nonRegularFiles()
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: windows_core_test PATH_OF_K-MOOR.XM\n");
+        std::fprintf(stderr, "usage: tst_windowscore PATH_OF_K-MOOR.XM\n");
         return 2;
     }
     const fs::path folder = fs::temp_directory_path() / ("orvelle-check-" + std::to_string(::GetCurrentProcessId()));

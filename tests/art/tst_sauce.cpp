@@ -45,7 +45,7 @@ constexpr int mostDamagedMetadata = 5 + 64 * 255 + 128 + 2;
 
 } // namespace
 
-class SauceTest : public QObject {
+class TestSauce : public QObject {
     Q_OBJECT
 private slots:
     void metadataIsCut_data();
@@ -55,7 +55,7 @@ private slots:
     void damagedRecordFixtures();
 };
 
-void SauceTest::metadataIsCut_data()
+void TestSauce::metadataIsCut_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("text");
@@ -107,7 +107,7 @@ void SauceTest::metadataIsCut_data()
     QTest::newRow("more comments than the intact record announces") << unannounced + sauceRecord(1) << unannounced;
 }
 
-void SauceTest::metadataIsCut()
+void TestSauce::metadataIsCut()
 {
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, text);
@@ -123,7 +123,7 @@ void SauceTest::metadataIsCut()
 }
 
 // Offsets count from the start of the file, not of the tail passed in.
-void SauceTest::tailOfALargerFile()
+void TestSauce::tailOfALargerFile()
 {
     const QByteArray tail = QByteArray(100, 'x') + '\x1A' + commentBlock(1) + sauceRecord(1);
     const std::uint64_t fileSize = 1'000'000;
@@ -133,7 +133,7 @@ void SauceTest::tailOfALargerFile()
     QCOMPARE(artPartLength(fileSize, plain), fileSize);
 }
 
-void SauceTest::damagedRecordFixtures_data()
+void TestSauce::damagedRecordFixtures_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("text");
@@ -141,7 +141,7 @@ void SauceTest::damagedRecordFixtures_data()
     QTest::newRow("comments and record") << "damaged-comnt.asc" << QByteArray("\xC9\xCD\xCD\xBB\r\n\xC8\xCD\xCD\xBC");
 }
 
-void SauceTest::damagedRecordFixtures()
+void TestSauce::damagedRecordFixtures()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, text);
@@ -154,5 +154,5 @@ void SauceTest::damagedRecordFixtures()
     QCOMPARE(QByteArray::fromStdString(*read), text);
 }
 
-QTEST_GUILESS_MAIN(SauceTest)
-#include "sauce_test.moc"
+QTEST_GUILESS_MAIN(TestSauce)
+#include "tst_sauce.moc"

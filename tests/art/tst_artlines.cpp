@@ -52,7 +52,7 @@ std::string repeated(std::string_view piece, std::size_t times)
 
 } // namespace
 
-class ArtLinesTest : public QObject {
+class TestArtLines : public QObject {
     Q_OBJECT
 private slots:
     void linesMatchThePlainRule_data();
@@ -60,7 +60,7 @@ private slots:
     void sharesTheTextItIsGiven();
 };
 
-void ArtLinesTest::linesMatchThePlainRule_data()
+void TestArtLines::linesMatchThePlainRule_data()
 {
     constexpr std::size_t block = ArtLines::checkpointBytes;
     QTest::addColumn<std::string>("text");
@@ -87,7 +87,7 @@ void ArtLinesTest::linesMatchThePlainRule_data()
 }
 
 // Every line, in order and out of order, against the plain split.
-void ArtLinesTest::linesMatchThePlainRule()
+void TestArtLines::linesMatchThePlainRule()
 {
     QFETCH(std::string, text);
     const ArtLines lines(std::make_shared<const std::string>(text));
@@ -110,7 +110,7 @@ void ArtLinesTest::linesMatchThePlainRule()
     }
 }
 
-void ArtLinesTest::sharesTheTextItIsGiven()
+void TestArtLines::sharesTheTextItIsGiven()
 {
     const auto text = std::make_shared<const std::string>("one\r\ntwo");
     const ArtLines lines(text);
@@ -120,5 +120,5 @@ void ArtLinesTest::sharesTheTextItIsGiven()
     QCOMPARE(ArtLines(nullptr).count(), std::int64_t(0));
 }
 
-QTEST_GUILESS_MAIN(ArtLinesTest)
-#include "artlines_test.moc"
+QTEST_GUILESS_MAIN(TestArtLines)
+#include "tst_artlines.moc"

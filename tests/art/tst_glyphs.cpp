@@ -56,7 +56,7 @@ std::vector<QRgb> cellPixels(const QImage& image, int column)
 
 } // namespace
 
-class GlyphsTest : public QObject {
+class TestGlyphs : public QObject {
     Q_OBJECT
 private slots:
     void builtInFontIsComplete();
@@ -73,12 +73,12 @@ private slots:
     void cp437Table();
 };
 
-void GlyphsTest::builtInFontIsComplete()
+void TestGlyphs::builtInFontIsComplete()
 {
     QVERIFY(GlyphFont::fromFile(GlyphFont::resourcePath));
 }
 
-void GlyphsTest::fontRejectsWrongSizes()
+void TestGlyphs::fontRejectsWrongSizes()
 {
     QVERIFY(GlyphFont::fromBytes(QByteArray(2048, '\0')));
     QVERIFY(!GlyphFont::fromBytes(QByteArray(2047, '\0')));
@@ -87,14 +87,14 @@ void GlyphsTest::fontRejectsWrongSizes()
     QVERIFY(!GlyphFont::fromFile(":/no/such/font.bin"));
 }
 
-void GlyphsTest::fullBlocksMakeOneRectangle()
+void TestGlyphs::fullBlocksMakeOneRectangle()
 {
     const QImage image = paint("\xDB\xDB\xDB\xDB\xDB\r\n\xDB\xDB\xDB\xDB\xDB");
     QCOMPARE(image.size(), QSize(30, 16));
     QCOMPARE(countLit(image), 30 * 16);
 }
 
-void GlyphsTest::shadesGrowDarker()
+void TestGlyphs::shadesGrowDarker()
 {
     const QImage image = paint("\xB0\xB1\xB2");
     const int light = countLit(image, QRect(0, 0, 6, 8));
@@ -106,7 +106,7 @@ void GlyphsTest::shadesGrowDarker()
     QVERIFY(dark < 48);
 }
 
-void GlyphsTest::halfBlocksFillTheirHalves_data()
+void TestGlyphs::halfBlocksFillTheirHalves_data()
 {
     QTest::addColumn<QByteArray>("glyph");
     QTest::addColumn<QRect>("half");
@@ -116,7 +116,7 @@ void GlyphsTest::halfBlocksFillTheirHalves_data()
     QTest::newRow("upper 0xDF") << QByteArray("\xDF") << QRect(0, 0, 6, 4);
 }
 
-void GlyphsTest::halfBlocksFillTheirHalves()
+void TestGlyphs::halfBlocksFillTheirHalves()
 {
     QFETCH(QByteArray, glyph);
     QFETCH(QRect, half);
@@ -126,7 +126,7 @@ void GlyphsTest::halfBlocksFillTheirHalves()
 }
 
 // Three in a row (and three stacked) must join into one unbroken line.
-void GlyphsTest::boxLinesReachTheCellEdges()
+void TestGlyphs::boxLinesReachTheCellEdges()
 {
     const QImage across = paint("\xC4\xC4\xC4");
     int fullRows = 0;
@@ -143,7 +143,7 @@ void GlyphsTest::boxLinesReachTheCellEdges()
     QCOMPARE(fullColumns, 1);
 }
 
-void GlyphsTest::glyphsAreDistinct()
+void TestGlyphs::glyphsAreDistinct()
 {
     QByteArray all;
     for (int byte = 0; byte < 256; ++byte) {
@@ -164,7 +164,7 @@ void GlyphsTest::glyphsAreDistinct()
 }
 
 // No margin: (longest line x 6) by (lines x 8), short lines padded with background.
-void GlyphsTest::imageIsExactlyTheText()
+void TestGlyphs::imageIsExactlyTheText()
 {
     const QImage image = paint("\xDB\r\n\xDB\xDB\xDB\r\n");
     QCOMPARE(image.size(), QSize(18, 24));
@@ -174,7 +174,7 @@ void GlyphsTest::imageIsExactlyTheText()
 }
 
 // 12 twips per pixel: cells of 7.5 x 10 pixels, edges rounded one by one.
-void GlyphsTest::fractionalCellsTileWithoutGaps()
+void TestGlyphs::fractionalCellsTileWithoutGaps()
 {
     const QImage blocks = paint("\xDB\xDB\xDB\xDB\r\n\xDB\xDB\xDB\xDB", QSizeF(7.5, 10));
     QCOMPARE(blocks.size(), QSize(30, 20));
@@ -192,7 +192,7 @@ void GlyphsTest::fractionalCellsTileWithoutGaps()
     QVERIFY(countLit(halves) >= 2 * 3 * 10); // at least a scaled half of each cell
 }
 
-void GlyphsTest::cellEdgesAgreeWithCellLookup()
+void TestGlyphs::cellEdgesAgreeWithCellLookup()
 {
     for (const double size : {6.0, 7.5, 4.8, 9.375, 10.0 / 3}) {
         const CellGrid grid(QSizeF(size, size));
@@ -207,7 +207,7 @@ void GlyphsTest::cellEdgesAgreeWithCellLookup()
     QCOMPARE(CellGrid::forScale(TwipsPerPixel{12, 12}).cellSize(), QSizeF(7.5, 10));
 }
 
-void GlyphsTest::cp437Table()
+void TestGlyphs::cp437Table()
 {
     QCOMPARE(cp437ToString("\x01\x1F" "Az\x7F\x80\xB0\xDB\xE1\xFE"), QString::fromUtf8("☺▼Az⌂Ç░█ß■"));
     std::set<char16_t> seen;
@@ -217,5 +217,5 @@ void GlyphsTest::cp437Table()
     QCOMPARE(seen.size(), std::size_t(255)); // 0x00 and 0x20 are both a space
 }
 
-QTEST_GUILESS_MAIN(GlyphsTest)
-#include "glyphs_test.moc"
+QTEST_GUILESS_MAIN(TestGlyphs)
+#include "tst_glyphs.moc"

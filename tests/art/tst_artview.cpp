@@ -63,7 +63,7 @@ bool allOf(const QImage& image, const QRect& area, QRgb colour)
 
 } // namespace
 
-class ArtViewTest : public QObject {
+class TestArtView : public QObject {
     Q_OBJECT
 private slots:
     void looksLikeASunkenReadOnlyBox();
@@ -80,7 +80,7 @@ private:
     FakeDisplay display_;
 };
 
-void ArtViewTest::looksLikeASunkenReadOnlyBox()
+void TestArtView::looksLikeASunkenReadOnlyBox()
 {
     ArtView view(nullptr, display_, artArea);
     QCOMPARE(view.size(), QSize(515, 391));
@@ -94,7 +94,7 @@ void ArtViewTest::looksLikeASunkenReadOnlyBox()
     QVERIFY(view.viewport()->hasMouseTracking());
 }
 
-void ArtViewTest::scrollRangesFollowTheText()
+void TestArtView::scrollRangesFollowTheText()
 {
     ArtView view(nullptr, display_, artArea);
     view.setText(shared(staircase(200))); // before the view is laid out
@@ -111,7 +111,7 @@ void ArtViewTest::scrollRangesFollowTheText()
     QCOMPARE(view.verticalScrollBar()->maximum(), 0);
 }
 
-void ArtViewTest::scrolledViewShowsTheRightCells()
+void TestArtView::scrolledViewShowsTheRightCells()
 {
     ArtView view(nullptr, display_, artArea);
     view.setText(shared(staircase(100)));
@@ -125,7 +125,7 @@ void ArtViewTest::scrolledViewShowsTheRightCells()
     }
 }
 
-void ArtViewTest::shorterTextLeavesNothingBehind()
+void TestArtView::shorterTextLeavesNothingBehind()
 {
     ArtView view(nullptr, display_, artArea);
     view.setText(shared(staircase(80)));
@@ -140,7 +140,7 @@ void ArtViewTest::shorterTextLeavesNothingBehind()
     QVERIFY(allOf(image, QRect(6, 0, image.width() - 6, 8), black));
 }
 
-void ArtViewTest::coloursComeFromColourValues()
+void TestArtView::coloursComeFromColourValues()
 {
     ArtView view(nullptr, display_, artArea);
     QCOMPARE(view.foreColor(), Colours::gold);
@@ -153,7 +153,7 @@ void ArtViewTest::coloursComeFromColourValues()
     QCOMPARE(image.pixel(6, 0), qRgb(0x99, 0x66, 0x33));
 }
 
-void ArtViewTest::cellsKeepTheirSizeAtTwelveTwipsPerPixel()
+void TestArtView::cellsKeepTheirSizeAtTwelveTwipsPerPixel()
 {
     FakeDisplay display;
     display.value = {12, 12};
@@ -168,7 +168,7 @@ void ArtViewTest::cellsKeepTheirSizeAtTwelveTwipsPerPixel()
     QCOMPARE(view.verticalScrollBar()->maximum(), 300 - static_cast<int>(view.viewport()->height() / 10.0));
 }
 
-void ArtViewTest::renderTextMatchesThePaintedView()
+void TestArtView::renderTextMatchesThePaintedView()
 {
     ArtView view(nullptr, display_, artArea);
     QByteArray text;
@@ -184,7 +184,7 @@ void ArtViewTest::renderTextMatchesThePaintedView()
     QCOMPARE(shown(view).copy(whole.rect()), whole);
 }
 
-void ArtViewTest::pointerAndFocusSignals()
+void TestArtView::pointerAndFocusSignals()
 {
     ArtView view(nullptr, display_, artArea);
     QSignalSpy moves(&view, &ArtView::mouseMove);
@@ -212,7 +212,7 @@ void ArtViewTest::pointerAndFocusSignals()
     QCOMPARE(focus.count(), 1);
 }
 
-void ArtViewTest::survivesHugeAndOddTexts()
+void TestArtView::survivesHugeAndOddTexts()
 {
     ArtView view(nullptr, display_, artArea);
     const qsizetype length = 10 * 1024 * 1024;
@@ -231,5 +231,5 @@ void ArtViewTest::survivesHugeAndOddTexts()
     QVERIFY(!shown(view).isNull());
 }
 
-QTEST_MAIN(ArtViewTest)
-#include "artview_test.moc"
+QTEST_MAIN(TestArtView)
+#include "tst_artview.moc"
