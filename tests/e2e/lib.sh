@@ -17,7 +17,8 @@ done
 
 E2E_PROGRAM=$(readlink -f "$1")
 E2E_PACK=$(dirname "$E2E_PROGRAM")
-E2E_SKIN=$(dirname "${BASH_SOURCE[0]}")/../../assets/skin/skin.png
+# The window's skin as the source holds it; absolute, as a test may change folder.
+E2E_SKIN=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")/../../assets/skin/skin.png")
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/orvelle-e2e.XXXXXX")
 E2E_FAILURES=0
 E2E_XVFB_PID=
