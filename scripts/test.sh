@@ -9,6 +9,7 @@ build="$root/build-test"
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DORVELLE_SANITIZE=ON -DORVELLE_BENCH=OFF
 "$root/scripts/check-generated.sh"
 cd "$build"
-ctest --output-on-failure --no-tests=error
+# Every test has its own temporary folder and X display, so they run side by side.
+ctest --output-on-failure --no-tests=error -j "$(nproc)"
 "$root/scripts/fuzz.sh"
 "$root/scripts/check-windows.sh"

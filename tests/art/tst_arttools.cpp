@@ -47,6 +47,9 @@ private slots:
 
 private:
     QTemporaryDir dir_;
+    // Where a refused picture would have gone: private to this run, so that
+    // tests side by side never share a file.
+    QTemporaryDir outputDir_;
 };
 
 void TestArtTools::artTextWritesTheArtBytes()
@@ -90,6 +93,7 @@ void TestArtTools::toolsRefuseWhatTheyCannotRead_data()
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QStringList>("arguments");
     const QString missing = "/nonexistent/art.asc";
+    const QString png = outputDir_.filePath("x.png");
     QTest::newRow("art-text, missing file") << QString(ART_TEXT_TOOL) << QStringList{missing};
     QTest::newRow("art-text, folder") << QString(ART_TEXT_TOOL) << QStringList{fixture("")};
     QTest::newRow("art-text, no file") << QString(ART_TEXT_TOOL) << QStringList();
@@ -99,11 +103,11 @@ void TestArtTools::toolsRefuseWhatTheyCannotRead_data()
         QTest::addRow("art-text, %s", file.what.c_str()) << QString(ART_TEXT_TOOL)
                                                          << QStringList{QString::fromStdString(file.path)};
     }
-    QTest::newRow("art-render, missing file") << QString(ART_RENDER_TOOL) << QStringList{missing, "/tmp/x.png"};
+    QTest::newRow("art-render, missing file") << QString(ART_RENDER_TOOL) << QStringList{missing, png};
     QTest::newRow("art-render, empty text")
-        << QString(ART_RENDER_TOOL) << QStringList{fixture("blank.asc"), "/tmp/x.png"};
+        << QString(ART_RENDER_TOOL) << QStringList{fixture("blank.asc"), png};
     QTest::newRow("art-render, bad scheme")
-        << QString(ART_RENDER_TOOL) << QStringList{fixture("sauced.asc"), "/tmp/x.png", "--scheme", "pink"};
+        << QString(ART_RENDER_TOOL) << QStringList{fixture("sauced.asc"), png, "--scheme", "pink"};
     QTest::newRow("art-render, unwritable output")
         << QString(ART_RENDER_TOOL) << QStringList{fixture("sauced.asc"), "/nonexistent/out.png"};
 }

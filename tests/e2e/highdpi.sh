@@ -2,6 +2,7 @@
 # A display of more than 96 dpi: the main window keeps its pixel size and the
 # artist hotspots light up the same pixels as at 96 dpi.
 # Usage: highdpi.sh PROGRAM DPI
+# shellcheck disable=SC2317 # checks called through e2e_poll and the like look unreachable
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 DPI=$2
@@ -37,7 +38,7 @@ measure() {
     e2e_click_at "${KETTRO[@]}"
     e2e_wait_popup "$before" || e2e_fail "$name: Kettro's menu opens"
     echo "$E2E_POPUP" | cut -d' ' -f5 >"$E2E_TMP/$name.menu"
-    xdotool key Escape
+    [[ -z $E2E_POPUP ]] || e2e_dismiss_popup "$E2E_POPUP" || e2e_fail "$name: Escape closes Kettro's menu"
     e2e_close
 }
 

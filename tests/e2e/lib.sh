@@ -17,6 +17,8 @@ done
 
 E2E_PROGRAM=$(readlink -f "$1")
 E2E_PACK=$(dirname "$E2E_PROGRAM")
+# The window's skin as the source holds it; absolute, as a test may change folder.
+E2E_SKIN=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")/../../assets/skin/skin.png")
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/orvelle-e2e.XXXXXX")
 E2E_FAILURES=0
 E2E_XVFB_PID=
@@ -27,6 +29,8 @@ E2E_WAIT=${E2E_WAIT:-60}
 
 # Art area, artist hotspots and colours of the main window, in pixels.
 E2E_ART_AREA=(11 171 515 391)
+# A part of the skin that no control covers, lights up or animates.
+E2E_SKIN_PART=(0 0 120 60)
 E2E_GOLD='#DA954A'
 E2E_WHITE='#FFFFFF'
 E2E_AMBER='#C27927'
@@ -34,10 +38,7 @@ E2E_BLACK='#000000'
 E2E_RED='#FF0000'
 
 e2e_cleanup() {
-    if [[ -n $E2E_PID ]] && kill -0 "$E2E_PID" 2>/dev/null; then
-        kill "$E2E_PID" 2>/dev/null
-        wait "$E2E_PID" 2>/dev/null
-    fi
+    [[ -z $E2E_PID ]] || e2e_stop_viewer
     if [[ -n $E2E_XVFB_PID ]]; then
         kill "$E2E_XVFB_PID" 2>/dev/null
         wait "$E2E_XVFB_PID" 2>/dev/null
@@ -148,16 +149,25 @@ e2e_launch() {
     E2E_PID=$!
 }
 
-# Waits for the viewer to end; prints its exit code, or "running".
-e2e_exit_code() {
-    if ! e2e_poll "$E2E_WAIT" e2e_ended; then
-        echo running
-        return
-    fi
-    local code=0
-    wait "$E2E_PID" || code=$?
+# Waits for the viewer to end and sets E2E_EXIT to its exit code; fails and
+# sets it to "running" after the time limit. Never call it in $(...): a
+# subshell cannot wait for the script's child and bash then reports -1.
+e2e_wait_exit() {
+    E2E_EXIT=running
+    e2e_poll "$E2E_WAIT" e2e_ended || return 1
+    E2E_EXIT=0
+    wait "$E2E_PID" 2>/dev/null || E2E_EXIT=$?
     E2E_PID=
-    echo "$code"
+}
+
+# Ends the viewer with SIGTERM, then SIGKILL: a signal it ignores must not
+# hang the script. E2E_EXIT is the exit status.
+e2e_stop_viewer() {
+    kill "$E2E_PID" 2>/dev/null
+    e2e_poll 5 e2e_ended || kill -KILL "$E2E_PID" 2>/dev/null
+    E2E_EXIT=0
+    wait "$E2E_PID" 2>/dev/null || E2E_EXIT=$?
+    E2E_PID=
 }
 
 e2e_ended() { ! kill -0 "$E2E_PID" 2>/dev/null; }
@@ -186,10 +196,20 @@ e2e_main_window() {
     e2e_windows | awk -v id="$id" '$1 == id { print; found = 1 } END { exit !found }'
 }
 
-# Waits for the main window and sets E2E_MAIN (id x y w h) and E2E_X/E2E_Y.
+# Waits for the main window and sets E2E_MAIN (id x y w h) and E2E_X/E2E_Y,
+# then waits until it is painted: a window is mapped before its first paint,
+# and a busy machine can show the gap.
 e2e_wait_main() {
     e2e_poll "$E2E_WAIT" e2e_main_window >/dev/null || e2e_abort "main window did not appear"
     read -r E2E_MAIN_ID E2E_X E2E_Y E2E_W E2E_H < <(e2e_main_window)
+    e2e_poll "$E2E_WAIT" e2e_painted || e2e_abort "the main window was not painted: its skin does not show"
+}
+
+# The window shows its skin where no control lies.
+e2e_painted() {
+    local part
+    printf -v part '%sx%s+%s+%s' "${E2E_SKIN_PART[2]}" "${E2E_SKIN_PART[3]}" "${E2E_SKIN_PART[0]}" "${E2E_SKIN_PART[1]}"
+    [[ $(e2e_grab "${E2E_SKIN_PART[@]}" png:- | compare -metric AE png:- "${E2E_SKIN}[$part]" null: 2>&1) == 0 ]]
 }
 
 # A visible window that was not there in the list given as $1.
@@ -227,6 +247,22 @@ e2e_shot() {
     local file=$E2E_TMP/$1.png
     import -window root "$file"
     echo "$file"
+}
+
+# e2e_grab X Y W H FORMAT: only that rect of the window, read from the
+# server and written as FORMAT (png:-, rgb:-, txt:-): far cheaper than a
+# screenshot, so fit to poll often.
+e2e_grab() {
+    import -window root -crop "$3x$4+$((E2E_X + $1))+$((E2E_Y + $2))" -depth 8 "$5"
+}
+
+# e2e_region_look X Y W H: a checksum of the rect's pixels as they are now.
+e2e_region_look() { e2e_grab "$1" "$2" "$3" "$4" rgb:- | md5sum | cut -c1-8; }
+
+# e2e_region_count X Y W H COLOUR: how many pixels of the rect have the
+# colour now.
+e2e_region_count() {
+    e2e_grab "$1" "$2" "$3" "$4" txt:- | awk -v c="$5" 'NR > 1 && toupper($3) == c { n++ } END { print n + 0 }'
 }
 
 # e2e_pixels FILE X Y W H: one line "x,y #RRGGBB" for each pixel of the rect
@@ -268,11 +304,16 @@ e2e_hotspot_lines() {
 # e2e_art_matches FILE SHOT: the art area shows FILE as the art-render tool
 # paints it (its top-left part that the art area has room for).
 e2e_art_matches() {
-    local render=$E2E_TMP/render.png part=$E2E_TMP/render-part.png area=$E2E_TMP/area.png
+    local name part area=$E2E_TMP/area.png
     local tool=${E2E_ART_RENDER:-}
     [[ -x $tool ]] || return 2
-    "$tool" "$1" "$render" >/dev/null || return 1
-    convert "$render" -crop 470x340+0+0 +repage "$part"
+    # Rendered once per file: the poll that calls this repeats only the capture.
+    name=$(md5sum <<<"$1" | cut -c1-8)
+    part=$E2E_TMP/render-$name.png
+    if [[ ! -s $part ]]; then
+        "$tool" "$1" "$E2E_TMP/render.png" >/dev/null || return 1
+        convert "$E2E_TMP/render.png" -crop 470x340+0+0 +repage "$part"
+    fi
     local w h
     read -r w h < <(identify -format '%w %h' "$part")
     # The text sits a border's width inside the area: search a small margin.
@@ -305,22 +346,29 @@ e2e_wait_popup() {
     E2E_POPUP=$(e2e_new_window "$1")
 }
 
+# e2e_dismiss_popup POPUP: closes the pop-up ("id x y width height") with
+# Escape and waits until it is gone. Escape goes again while it stays: a key
+# that comes before the menu has taken the keyboard goes to another window.
+e2e_dismiss_popup() {
+    local limit=$(($(e2e_now) + E2E_WAIT * 1000))
+    until xdotool key Escape && e2e_poll 2 e2e_gone "${1%% *}"; do
+        (($(e2e_now) < limit)) || return 1
+    done
+}
+
 # e2e_near ACTUAL EXPECTED TOLERANCE
 e2e_near() { (($1 - $2 <= $3 && $2 - $1 <= $3)); }
 
 # e2e_gone ID: the window is no longer visible.
 e2e_gone() { ! e2e_windows | awk -v id="$1" '$1 == id { found = 1 } END { exit !found }'; }
 
-# Ends the viewer with its close hotspot; kills it if that does not work.
+# Ends the viewer with its close hotspot; stops it if that does not work.
 e2e_close() {
     e2e_wait_main
     e2e_click_at 460 31
-    if ! e2e_poll "$E2E_WAIT" e2e_ended; then
+    if ! e2e_wait_exit; then
         e2e_fail "the close hotspot ends the program"
-        kill "$E2E_PID"
+        e2e_stop_viewer
     fi
-    local code=0
-    wait "$E2E_PID" 2>/dev/null || code=$?
-    E2E_PID=
-    e2e_check "exit code after clicking close" "$code" 0
+    e2e_check "exit code after clicking close" "$E2E_EXIT" 0
 }

@@ -3,6 +3,7 @@
 # highlighting of an artist hotspot, the artist menu and its art, the colour
 # menu.
 # Usage: pointer.sh PROGRAM [ART-RENDER]
+# shellcheck disable=SC2317 # checks called through e2e_poll and the like look unreachable
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 E2E_ART_RENDER=${2:-}

@@ -2,6 +2,7 @@
 # Start-up and ending: the splash window, the hand-over to the main window,
 # the pack's information text, and the close hotspot.
 # Usage: startup.sh PROGRAM
+# shellcheck disable=SC2317 # checks called through e2e_poll and the like look unreachable
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -39,6 +40,7 @@ watch_start() {
 }
 
 e2e_start_xvfb
+# shellcheck disable=SC2119 # the default settings: the silent sound driver
 e2e_launch
 watch_start || e2e_abort "the main window (537 x 582) did not appear; windows: $(e2e_windows | tr '\n' ';')"
 [[ -n $SPLASH_SEEN ]] || e2e_abort "no ${SPLASH_W} x ${SPLASH_H} splash window was seen before the main window"
@@ -65,15 +67,17 @@ e2e_check_true "main window is frameless" e2e_frameless "$E2E_MAIN_ID"
 e2e_check "the main window is the only visible window" "$(e2e_windows | wc -l)" 1
 
 # The pack's information text is painted in gold on black at start.
-shot=$(e2e_shot start)
-gold=$(e2e_count "$shot" "${E2E_ART_AREA[@]}" "$E2E_GOLD")
-black=$(e2e_count "$shot" "${E2E_ART_AREA[@]}" "$E2E_BLACK")
+gold_text() { (($(e2e_count "$1" "${E2E_ART_AREA[@]}" "$E2E_GOLD") >= 5000)); }
+e2e_shot_until start gold_text
+gold=$(e2e_count "$E2E_SHOT" "${E2E_ART_AREA[@]}" "$E2E_GOLD")
+black=$(e2e_count "$E2E_SHOT" "${E2E_ART_AREA[@]}" "$E2E_BLACK")
 e2e_log "      art area at start: $gold gold, $black black pixels"
 e2e_check_true "information text shows in gold (>= 5000 gold pixels)" test "$gold" -ge 5000
 e2e_check_true "art area background is black (>= half its pixels)" test "$black" -ge $((515 * 391 / 2))
 
 # A real click on the close hotspot ends the program with exit code 0.
 e2e_click_at 460 31
-e2e_check "exit code after clicking close" "$(e2e_exit_code)" 0
+e2e_wait_exit
+e2e_check "exit code after clicking close" "$E2E_EXIT" 0
 
 e2e_finish
