@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 
 #include "app/frmload.h"
 
@@ -24,16 +25,26 @@ public:
     // The start-up procedure: create the splash window if needed and show it.
     void start();
 
+    // A request from outside the windows to end the program (SIGTERM, SIGINT):
+    // it closes the main window as the desktop would, so its unload handler
+    // ends the program; during the splash the program ends at once. Open
+    // pop-up menus and message boxes are closed first.
+    void requestClose();
+
     FrmLoad* frmLoad() const { return frmLoad_; }
     FrmMain* frmMain() const { return frmMain_.get(); }
 
 private:
     void loadMainWindow();
     void destroySplash();
+    void closeOnceUnnested();
 
     Platform platform_;
     SoundLibrary& sound_;
     std::string appFolder_;
     QPointer<FrmLoad> frmLoad_;
     std::unique_ptr<FrmMain> frmMain_;
+    bool closing_ = false;
+    // Looks again while a closed menu's or box's event loop is unwinding.
+    QTimer closeRetry_;
 };

@@ -7,6 +7,7 @@
 #include "music/defaultsoundbackend.h"
 #include "music/soundbackend.h"
 #include "music/soundlibrary.h"
+#include "platform/closerequests.h"
 #include "platform/pathbytes.h"
 #include "platform/qtseams.h"
 
@@ -21,9 +22,12 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.OrvelleArtViewer"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Caught from here on; answered once the event loop runs.
+    CloseRequests closeRequests;
     QtPlatform qtPlatform;
     SoundLibrary sound(makeDefaultSoundBackend());
     Application viewer(qtPlatform.platform(), sound, pathBytes(QCoreApplication::applicationDirPath()));
+    QObject::connect(&closeRequests, &CloseRequests::closeRequested, [&viewer] { viewer.requestClose(); });
     viewer.start();
     return QApplication::exec();
 }

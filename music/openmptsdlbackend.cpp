@@ -45,6 +45,9 @@ bool OpenMptSdlBackend::openDevice(int mixRate)
 {
     if (deviceId_ != 0)
         return true;
+    // SDL's own SIGINT and SIGTERM handlers would only queue an SDL quit
+    // event that nobody reads; the program answers those signals itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     SDL_AudioSpec wanted{};

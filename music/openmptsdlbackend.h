@@ -13,8 +13,11 @@ class SongDecoder;
 // every change to the song or to playing_ takes the same lock.
 class OpenMptSdlBackend : public SoundBackend {
 public:
-    // Frames per audio callback: about 23 ms at 44.1 kHz.
-    static constexpr int bufferFrames = 1024;
+    // Frames per audio callback: about 93 ms at 44.1 kHz. The audio thread
+    // wakes once per buffer, and at 1024 frames those wake-ups cost more than
+    // the decoding; background music needs no lower latency than this (a
+    // stop is heard within one or two buffers).
+    static constexpr int bufferFrames = 4096;
 
     OpenMptSdlBackend();
     ~OpenMptSdlBackend() override;
