@@ -13,11 +13,11 @@ class SongDecoder;
 // every change to the song or to playing_ takes the same lock.
 class OpenMptSdlBackend : public SoundBackend {
 public:
-    // Frames per audio callback: about 93 ms at 44.1 kHz. The audio thread
-    // wakes once per buffer, and at 1024 frames those wake-ups cost more than
-    // the decoding; background music needs no lower latency than this (a
-    // stop is heard within one or two buffers).
-    static constexpr int bufferFrames = 4096;
+    // Frames per audio callback: about 46 ms at 44.1 kHz. The audio thread
+    // wakes once per buffer, and those wake-ups cost more than the decoding:
+    // larger buffers save CPU but delay both a stop and closing the device,
+    // which waits for up to three buffers (about 140 ms here).
+    static constexpr int bufferFrames = 2048;
 
     OpenMptSdlBackend();
     ~OpenMptSdlBackend() override;

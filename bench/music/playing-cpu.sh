@@ -7,7 +7,8 @@
 # second) and the audio thread (SDL's wake-ups, one per buffer of
 # OpenMptSdlBackend::bufferFrames, and the decoding in its callback). Beside
 # it, when its program is given, the decoding cost alone from
-# bench_songrender: in a tight loop, and at the callback's pace.
+# bench_songrender: in a tight loop, and at the callback's pace; and how
+# long the viewer takes to end after SIGTERM.
 # Usage: bash bench/music/playing-cpu.sh PROGRAM [SECONDS] [ROUNDS] [BENCH_SONGRENDER]
 #        (use a Release build; other work on the machine adds noise, so
 #        compare medians)
@@ -73,7 +74,14 @@ for ((round = 1; round <= ROUNDS; round++)); do
     e2e_click_at "${SND_SWITCH[@]}"
     sleep 1
 done
-e2e_close 2>/dev/null
+# Ending closes the audio device, which waits for up to three buffers: the
+# price of a larger buffer, beside the CPU it saves.
+sent=$EPOCHREALTIME
+kill -TERM "$E2E_PID"
+code=0
+wait "$E2E_PID" || code=$?
+E2E_PID=
+ended=$EPOCHREALTIME
 
 printf '%-6s %-6s %9s %9s %9s %14s %9s   (%% of one core, %s s each)\n' \
     music round viewer main audio utime+stime X-server "$SECONDS_MEASURED"
@@ -85,6 +93,8 @@ for state in on off; do
     done
     printf '%-6s %-6s %9s %9s %9s %14s %9s\n' "$state" median "${values[@]}"
 done
+
+awk -v a="$sent" -v b="$ended" -v c="$code" 'BEGIN { printf "ended %.0f ms after SIGTERM, exit code %d\n", (b - a) * 1000, c }'
 
 if [[ -x $SONGRENDER ]]; then
     # Decoding alone: CPU time for 60 s of music in a tight loop (its share
