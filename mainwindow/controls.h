@@ -28,4 +28,10 @@ struct FrmMainControls {
     std::array<HotspotLabel*, 9> labels{};
     HotspotLabel* sndOn = nullptr;
     HotspotLabel* sndOff = nullptr;
+
+    // The highlight pictures in the design's order, Image2 to Image5.
+    std::array<Picture*, 4> highlights() const
+    {
+        return {closeHighlight, musicHighlight, infoHighlight, contactHighlight};
+    }
 };

@@ -192,9 +192,7 @@ Picture& FrmMain::cd(int index)
 
 Picture& FrmMain::image(int number)
 {
-    Picture* const images[] = {controls_.closeHighlight, controls_.musicHighlight, controls_.infoHighlight,
-                               controls_.contactHighlight};
-    return *images[number - 2];
+    return *controls_.highlights().at(static_cast<std::size_t>(number - 2));
 }
 
 HotspotLabel& FrmMain::Label(int number)

@@ -66,7 +66,6 @@ void DisplayScaleAdaptation::resizeItAll()
         changeLBL(*label, fx, fy);
     changeLBL(*controls_.sndOn, fx, fy);
     changeLBL(*controls_.sndOff, fx, fy);
-    for (Picture* picture : {controls_.closeHighlight, controls_.musicHighlight, controls_.infoHighlight,
-                             controls_.contactHighlight})
+    for (Picture* picture : controls_.highlights())
         changeIMG(*picture, fx, fy);
 }
