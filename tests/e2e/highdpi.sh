@@ -44,8 +44,8 @@ measure() {
 
 e2e_start_xvfb
 measure dpi96
-echo "Xft.dpi: $DPI" | xrdb -merge
-e2e_check "the server reports the new scale" "$(xrdb -query | awk '$1 == "Xft.dpi:" { print $2 }')" "$DPI"
+e2e_set_dpi "$DPI"
+e2e_check "the desktop reports the new scale" "$(e2e_dpi)" "$DPI"
 measure "dpi$DPI"
 
 e2e_check "main window size at $DPI dpi" "$(cat "$E2E_TMP/dpi$DPI.size")" 537x582
