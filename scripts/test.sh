@@ -15,4 +15,3 @@ cd "$build"
 # Every test has its own temporary folder and X display, so they run side by side.
 ctest --output-on-failure --no-tests=error -j "$(nproc)"
 "$root/scripts/fuzz.sh"
-"$root/scripts/check-windows.sh"

@@ -10,7 +10,7 @@ windows_build_viewer() {
     cmake -G Ninja -S "$root" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$toolkit_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DCMAKE_PREFIX_PATH="$toolkit_prefix" -DCMAKE_BUILD_TYPE=Release \
-    -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF >"$out/configure.log" 2>&1 ||
+    -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF -DORVELLE_STATIC=ON -DORVELLE_WINDOWS_CORE_TEST=ON >"$out/configure.log" 2>&1 ||
     { tail -40 "$out/configure.log"; return 1; }
   toolkit_say "viewer: building"
   PKG_CONFIG_LIBDIR="$toolkit_prefix/lib/pkgconfig" PKG_CONFIG_PATH="" \

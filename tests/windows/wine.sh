@@ -9,13 +9,10 @@ E2E_WINESERVER=/usr/lib/wine/wineserver
 [[ -x $E2E_WINE ]] || e2e_abort "wine64 is not installed (see scripts/setup.sh)"
 [[ -d ${E2E_WINE_TEMPLATE:-} ]] || e2e_abort "no wine prefix template (E2E_WINE_TEMPLATE, made by tests/windows/prefix.sh)"
 
-# The prefix's 700 MB are shared as hard links; only the registry, which
-# wine rewrites, is copied.
+# shellcheck source=tests/windows/wineprefix.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wineprefix.sh"
 export WINEPREFIX=$E2E_TMP/wineprefix
-cp -al "$E2E_WINE_TEMPLATE" "$WINEPREFIX"
-for registry in "$WINEPREFIX"/*.reg; do
-    cp --remove-destination "$E2E_WINE_TEMPLATE/$(basename "$registry")" "$registry"
-done
+wine_prefix_copy "$E2E_WINE_TEMPLATE" "$WINEPREFIX"
 # No .NET or HTML engine is needed; wine's own messages stay off the log.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 E2E_LAUNCHER=("$E2E_WINE")

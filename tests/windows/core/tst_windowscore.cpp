@@ -1,8 +1,8 @@
 // The Qt-free core of the viewer, built for Windows and run there (or under
 // wine): art text loading through the Win32 file reader, the SAUCE cut, the
 // line rule, the CP437 table and the XM layout check. No Qt, so a tiny
-// harness: one line "ok ..." or "FAIL ..." per check; scripts/check-windows.sh
-// counts them.
+// harness: one line "ok ..." or "FAIL ..." per check, and exit code 1 when a
+// check failed. The Windows build makes it; CTest runs it under wine.
 // Usage: tst_windowscore.exe PATH_OF_K-MOOR.XM
 
 #ifndef NOMINMAX
@@ -30,9 +30,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+int failures = 0;
+
 void check(bool passed, const std::string& what)
 {
     std::printf("%s %s\n", passed ? "ok  " : "FAIL", what.c_str());
+    if (!passed)
+        ++failures;
 }
 
 // A file written through the C++ library's wide-character path, so that the
@@ -180,6 +184,28 @@ void fileReader(const fs::path& folder)
     check(!isReadableRegularFile("") && !readArtText(""), "reader: an empty path is refused");
 }
 
+// A path longer than MAX_PATH, written with forward slashes as the program
+// joins its paths: made through the extended form, read through the plain one.
+void longPath(const fs::path& folder)
+{
+    const std::wstring part(90, L'a');
+    std::wstring extended = L"\\\\?\\" + fs::absolute(folder).wstring();
+    std::string plain = utf8(fs::absolute(folder));
+    for (int level = 0; level < 3; ++level) {
+        extended += L"\\" + part + std::to_wstring(level);
+        plain += "/" + std::string(90, 'a') + std::to_string(level);
+        ::CreateDirectoryW(extended.c_str(), nullptr);
+    }
+    extended += L"\\long.nfo";
+    plain += "/long.nfo";
+    const HANDLE file = ::CreateFileW(extended.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    check(file != INVALID_HANDLE_VALUE && ::WriteFile(file, "deep\r\n", 6, &written, nullptr) && written == 6,
+          "a file at a path of " + std::to_string(plain.size()) + " characters is made");
+    ::CloseHandle(file);
+    check(readArtText(plain) == std::optional<std::string>("deep"), "reader: a path longer than MAX_PATH");
+}
+
 // Windows' files that are not regular: the NUL device and a named pipe whose
 // server never writes (reading it would wait for ever).
 void nonRegularFiles()
@@ -213,8 +239,10 @@ int main(int argc, char** argv)
     cp437Table();
     xmLayout(argv[1]);
     fileReader(folder);
+    longPath(folder);
     nonRegularFiles();
     std::error_code ignored;
     fs::remove_all(folder, ignored);
-    return 0;
+    std::printf("%d failed\n", failures);
+    return failures == 0 ? 0 : 1;
 }
