@@ -15,8 +15,21 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr qint64 bytesPerFrame = 2 * sizeof(float);
+constexpr int mixRate = 44100;
 
-void pause(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+// Frames that may still hold what was playing before a change, when the file
+// is measured right after it: the buffer the audio thread was filling, and
+// what the file writer may be holding back.
+constexpr qint64 framesInFlight = 2 * OpenMptSdlBackend::bufferFrames;
+
+// The driver writes in real time; a slow (sanitizer) build may lag far behind,
+// but a driver that stops writing fails the wait instead of hanging the test.
+constexpr int writeDeadlineMs = 20'000;
+
+constexpr qint64 framesIn(std::chrono::milliseconds duration)
+{
+    return duration.count() * mixRate / 1000;
+}
 
 // Resident memory of this process, in bytes.
 qint64 residentBytes()
@@ -55,7 +68,7 @@ private slots:
         QVERIFY(writeBytes(QString::fromStdString(songPath_), tinyXmModule()));
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", outputPath_.toLocal8Bit());
-        QVERIFY(library_.FSOUND_Init(44100, 32, 0));
+        QVERIFY(library_.FSOUND_Init(mixRate, 32, 0));
     }
 
     void cleanupTestCase() { library_.FSOUND_Close(); }
@@ -66,22 +79,22 @@ private slots:
         QVERIFY(song != 0);
         QVERIFY(!backend_->isPlaying());
         QVERIFY(library_.FMUSIC_PlaySong(song));
-        QVERIFY(peakOfNextWindow(100ms, 400ms) > 0.05f);
+        QVERIFY(peakOfNextFrames(400ms) > 0.05f);
 
         library_.FMUSIC_StopSong(song);
         QVERIFY(!backend_->isPlaying());
-        QCOMPARE(peakOfNextWindow(100ms, 300ms), 0.0f);
+        QCOMPARE(peakOfNextFrames(300ms), 0.0f);
 
         song = library_.FMUSIC_LoadSong(songPath_);
         QVERIFY(library_.FMUSIC_PlaySong(song));
-        QVERIFY(peakOfNextWindow(100ms, 400ms) > 0.05f);
+        QVERIFY(peakOfNextFrames(400ms) > 0.05f);
         library_.FMUSIC_StopSong(song);
     }
 
     void loadingWithoutPlayingStaysSilent()
     {
         QVERIFY(library_.FMUSIC_LoadSong(songPath_) != 0);
-        QCOMPARE(peakOfNextWindow(50ms, 300ms), 0.0f);
+        QCOMPARE(peakOfNextFrames(300ms), 0.0f);
     }
 
     void thePackModulePlays()
@@ -90,7 +103,7 @@ private slots:
         QVERIFY2(QFile::exists(pack), "pack/k-moor.XM is missing");
         const SongHandle song = library_.FMUSIC_LoadSong(pack.toStdString());
         QVERIFY(library_.FMUSIC_PlaySong(song));
-        QVERIFY(peakOfNextWindow(100ms, 900ms) > 0.01f);
+        QVERIFY(peakOfNextFrames(900ms) > 0.01f);
         library_.FMUSIC_StopSong(song);
     }
 
@@ -109,7 +122,7 @@ private slots:
                 settledMemory = residentBytes();
         }
         QVERIFY(library_.FMUSIC_PlaySong(song));
-        QVERIFY(peakOfNextWindow(100ms, 300ms) > 0.05f);
+        QVERIFY(peakOfNextFrames(300ms) > 0.05f);
         // The sanitizer keeps freed memory in quarantine, so memory is only
         // compared in ordinary builds. A leaked module per cycle would add
         // tens of megabytes over the last 900 cycles.
@@ -120,23 +133,28 @@ private slots:
     }
 
 private:
-    // Waits settle (for the change to reach the driver), then returns the
-    // largest absolute sample value written during the following window.
-    float peakOfNextWindow(std::chrono::milliseconds settle, std::chrono::milliseconds window)
+    // The largest absolute sample value among the frames the driver writes
+    // for a stretch of music after the change just made, skipping the frames
+    // that may predate it. Waits for the driver to write them; -1 (failing
+    // every check above) when it does not by the deadline.
+    float peakOfNextFrames(std::chrono::milliseconds duration)
     {
-        pause(settle);
-        const qint64 start = QFileInfo(outputPath_).size();
-        pause(window);
+        const qint64 changedAt = QFileInfo(outputPath_).size() / bytesPerFrame;
+        const qint64 first = changedAt + framesInFlight;
+        const qint64 end = first + framesIn(duration);
+        QDeadlineTimer deadline(writeDeadlineMs);
+        while (QFileInfo(outputPath_).size() / bytesPerFrame < end) {
+            if (deadline.hasExpired())
+                return -1.0f;
+            std::this_thread::sleep_for(5ms);
+        }
         QFile output(outputPath_);
-        if (!output.open(QIODevice::ReadOnly) || !output.seek(start - start % bytesPerFrame))
+        if (!output.open(QIODevice::ReadOnly) || !output.seek(first * bytesPerFrame))
             return -1.0f;
-        const QByteArray written = output.readAll();
-        const qint64 frames = written.size() / bytesPerFrame;
-        if (frames < 1000)
-            return -1.0f;  // the driver did not keep writing: fails every check above
+        const QByteArray written = output.read((end - first) * bytesPerFrame);
         const auto* samples = reinterpret_cast<const float*>(written.constData());
         float peak = 0.0f;
-        for (qint64 i = 0; i < 2 * frames; ++i)
+        for (qint64 i = 0; i < written.size() / qint64{sizeof(float)}; ++i)
             peak = std::max(peak, std::fabs(samples[i]));
         return peak;
     }
