@@ -1,6 +1,8 @@
 // The real engine playing into SDL's disk driver, which writes the mixed
 // float stereo stream to a file in real time; the test reads it back.
 #include "music/openmptsdlbackend.h"
+#include "music/softlimit.h"
+#include "music/songdecoder.h"
 #include "music/soundlibrary.h"
 #include "music/xmfixture.h"
 
@@ -105,6 +107,30 @@ private slots:
         QVERIFY(library_.FMUSIC_PlaySong(song));
         QVERIFY(peakOfNextFrames(900ms) > 0.01f);
         library_.FMUSIC_StopSong(song);
+    }
+
+    // A module whose mix passes full scale reaches the device within it.
+    void aLoudModuleStaysWithinFullScale()
+    {
+        const QByteArray loud = loudXmModule();
+        const auto* begin = reinterpret_cast<const std::byte*>(loud.constData());
+        const auto decoder = SongDecoder::openBytes(std::vector<std::byte>(begin, begin + loud.size()));
+        QVERIFY(decoder);
+        std::vector<float> mixed(2 * framesIn(400ms));
+        decoder->render(mixRate, mixed.data(), mixed.size() / 2);
+        float mixedPeak = 0.0f;
+        for (float sample : mixed)
+            mixedPeak = std::max(mixedPeak, std::fabs(sample));
+        QVERIFY2(mixedPeak > 1.0f, qPrintable(QString("the loud module peaks at only %1").arg(mixedPeak)));
+
+        const QString path = dir_.filePath("loud.XM");
+        QVERIFY(writeBytes(path, loud));
+        const SongHandle song = library_.FMUSIC_LoadSong(path.toStdString());
+        QVERIFY(library_.FMUSIC_PlaySong(song));
+        const float playedPeak = peakOfNextFrames(400ms);
+        library_.FMUSIC_StopSong(song);
+        QVERIFY2(playedPeak > softLimitKnee && playedPeak <= 1.0f,
+                 qPrintable(QString("played peak %1, mixed peak %2").arg(playedPeak).arg(mixedPeak)));
     }
 
     // The window's music switch, flipped 1,000 times while the device runs.
