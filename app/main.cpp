@@ -28,6 +28,9 @@ int main(int argc, char* argv[])
     SoundLibrary sound(makeDefaultSoundBackend());
     Application viewer(qtPlatform.platform(), sound, pathBytes(QCoreApplication::applicationDirPath()));
     QObject::connect(&closeRequests, &CloseRequests::closeRequested, [&viewer] { viewer.requestClose(); });
+    // The end of the session (log-off, shut-down): the desktop asks first, and
+    // ends the program soon after, so it closes now, as a close request does.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [&viewer] { viewer.requestClose(); });
     viewer.start();
     return QApplication::exec();
 }

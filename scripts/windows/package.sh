@@ -23,23 +23,25 @@ windows_build_viewer() {
   x86_64-w64-mingw32-strip "$out/pack/orvelle-art-viewer.exe"
 }
 
-# The program must start on any Windows: it may import only DLLs that every
-# Windows has, never the toolkit's or the compiler's.
+# The program must start on any Windows it targets (10 and 11): it may import
+# only DLLs that every such Windows has, never the toolkit's or the compiler's.
 windows_system_dlls=(
-  ADVAPI32.dll COMDLG32.dll DWMAPI.dll GDI32.dll IMM32.dll KERNEL32.dll
-  msvcrt.dll NETAPI32.dll OLE32.dll OLEAUT32.dll SETUPAPI.dll SHELL32.dll
+  ADVAPI32.dll AUTHZ.dll CFGMGR32.dll COMDLG32.dll d3d9.dll d3d11.dll DWMAPI.dll
+  DWrite.dll dxgi.dll GDI32.dll IMM32.dll KERNEL32.dll MPR.dll msvcrt.dll
+  NETAPI32.dll OLE32.dll OLEAUT32.dll SETUPAPI.dll SHCORE.dll SHELL32.dll
   SHLWAPI.dll USER32.dll USERENV.dll UxTheme.dll VERSION.dll WINMM.dll
-  WS2_32.dll WTSAPI32.dll AUTHZ.dll CFGMGR32.dll d3d9.dll d3d11.dll dxgi.dll
-  DWrite.dll MPR.dll api-ms-win-core-synch-l1-2-0.dll
+  WS2_32.dll WTSAPI32.dll api-ms-win-core-synch-l1-2-0.dll
+  api-ms-win-core-winrt-l1-1-0.dll api-ms-win-core-winrt-string-l1-1-0.dll
 )
 
 windows_check_imports() {
-  local exe=$1 dll unexpected=()
-  mapfile -t imports < <(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+  local exe=$1 dll headers unexpected=()
+  headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+  mapfile -t imports < <(sed -n 's/^\s*DLL Name: //p' <<<"$headers")
   for dll in "${imports[@]}"; do
     printf '%s\n' "${windows_system_dlls[@]}" | grep -qixF "$dll" || unexpected+=("$dll")
   done
-  if x86_64-w64-mingw32-objdump -p "$exe" | grep -q '^Subsystem\s.*(Windows GUI)'; then :; else
+  if ! grep -q '^Subsystem\s.*(Windows GUI)' <<<"$headers"; then
     toolkit_say "$exe is not a Windows GUI program"
     return 1
   fi

@@ -195,13 +195,14 @@ e2e_ended() { ! kill -0 "$E2E_PID" 2>/dev/null; }
 
 # -------------------------------------------------------------------- windows
 
-# One line "id x y width height" for each visible top-level window.
+# One line "id x y width height" for each visible top-level window. Wine
+# maps a 1 x 1 helper window that nobody sees; it is left out.
 e2e_windows() {
     xdotool search --onlyvisible --maxdepth 1 --name '' getwindowgeometry --shell %@ 2>/dev/null |
         awk -F= -v root="$E2E_ROOT" '
             $1 == "WINDOW" { id = $2 } $1 == "X" { x = $2 } $1 == "Y" { y = $2 }
             $1 == "WIDTH" { w = $2 }
-            $1 == "HEIGHT" { if (id != root) print id, x, y, w, $2 }'
+            $1 == "HEIGHT" { if (id != root && (w > 1 || $2 > 1)) print id, x, y, w, $2 }'
 }
 
 # e2e_window_sized W H: prints the first visible window of that size.
