@@ -4,6 +4,7 @@
 
 windows_build_viewer() {
   local build="$out/build"
+  mkdir -p "$out"
   toolkit_say "viewer: configuring"
   # pkg-config looks only at the toolkit, never at the host's libraries.
   PKG_CONFIG_LIBDIR="$toolkit_prefix/lib/pkgconfig" PKG_CONFIG_PATH="" \
