@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Qt-free core of the viewer for Windows (art text loading with the
-# Win32 file reader, the SAUCE cut, the line rule, the CP437 table, the XM
-# layout check) with its test program, and runs it under wine. Qt, libopenmpt
+# Win32 file reader, the SAUCE cut, the line rule, the line index, the XM
+# layout check; cmake/QtFreeSources.cmake lists it) with its test program,
+# and runs it under wine. Qt, libopenmpt
 # and SDL2 have no MinGW build in Debian, so the rest is not built here.
 # Ends with "N passed, M failed"; exits non-zero on a failure or a failed build.
 set -euo pipefail
@@ -12,12 +13,9 @@ wine=/usr/lib/wine/wine64
 
 "$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix wine64
 
-sources=(
-  platform/regularfile.cpp platform/win32/regularfile.cpp
-  art/arttext.cpp art/linejoiner.cpp art/sauce.cpp art/cp437.cpp art/artlines.cpp
-  music/xmlayout.cpp
-  tests/windows/tst_windowscore.cpp
-)
+mapfile -t sources < <(cmake -DPRINT=windows -P "$root/cmake/QtFreeSources.cmake")
+((${#sources[@]} > 0)) || { echo "cmake/QtFreeSources.cmake listed no sources"; exit 1; }
+sources+=(tests/windows/tst_windowscore.cpp)
 mkdir -p "$out"
 launcher=()
 command -v ccache >/dev/null && launcher=(ccache)

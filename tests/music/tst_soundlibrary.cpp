@@ -60,7 +60,8 @@ private slots:
     {
         Rig rig;
         rig.backend->engineFails = true;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, rig.library.FSOUND_Init(44100, 32, 0));
+        // The engine's exception does not get through: the init fails.
+        QVERIFY(!rig.library.FSOUND_Init(44100, 32, 0));
         rig.library.FSOUND_Close();
         QVERIFY(!rig.backend->isDeviceOpen());
     }
