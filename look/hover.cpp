@@ -102,7 +102,8 @@ void HoverFeedback::overFunction(HoverPicture picture)
     for (std::size_t k = 0; k < lines_.size(); ++k)
         markOver(static_cast<int>(k), false, picture);
     // The music switch's picture shows only while a switch can be clicked.
-    if (picture != HoverPicture::music || musicSwitchShown_())
+    const bool shows = picture == HoverPicture::music ? musicSwitchShown_() : picture != HoverPicture::none;
+    if (shows)
         pictureShown_[pictureIndex(picture)] = true;
     show();
 }

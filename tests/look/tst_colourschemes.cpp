@@ -21,6 +21,16 @@ Checks checksOf(Menus& menus)
     return {menus.schemes().mnuBlack().isChecked(), menus.schemes().mnuWhite().isChecked(), menus.schemes().mnuGold().isChecked()};
 }
 
+// The art area as the behaviour sees it: two colours.
+struct PlainColouredText final : ColouredText {
+    ColourValue fore = Colours::red;
+    ColourValue back = Colours::red;
+    ColourValue foreColor() const override { return fore; }
+    ColourValue backColor() const override { return back; }
+    void setForeColor(ColourValue colour) override { fore = colour; }
+    void setBackColor(ColourValue colour) override { back = colour; }
+};
+
 } // namespace
 
 class TestColourSchemes : public QObject {
@@ -78,6 +88,27 @@ private slots:
         QCOMPARE(w.colourSchemes()->inForce(), Scheme::blackOnWhite);
         QCOMPARE(marksWhenShown, (QList<Checks>{{false, false, true}, {false, true, false}}));
         QCOMPARE(w.txtASCIIborder().foreColor(), Colours::black);
+    }
+
+    // The behaviour alone, without a window: the scheme in force is its
+    // value, and the colours and the one check mark follow it.
+    void theSchemeInForceIsWhatTheAreaAndTheMarksShow()
+    {
+        FakePlatform fakes;
+        SchemeMenu menu;
+        PlainColouredText area;
+        ColourSchemes schemes(menu, area, fakes.platform());
+        QCOMPARE(schemes.inForce(), Scheme::goldOnBlack);
+        QCOMPARE(area.fore, Colours::gold);
+        QCOMPARE(area.back, Colours::black);
+        QCOMPARE((Checks{menu.mnuBlack().isChecked(), menu.mnuWhite().isChecked(), menu.mnuGold().isChecked()}),
+                 (Checks{false, false, true}));
+        schemes.mnuBlack_Click();
+        QCOMPARE(schemes.inForce(), Scheme::blackOnWhite);
+        QCOMPARE(area.fore, Colours::black);
+        QCOMPARE(area.back, Colours::white);
+        QCOMPARE((Checks{menu.mnuBlack().isChecked(), menu.mnuWhite().isChecked(), menu.mnuGold().isChecked()}),
+                 (Checks{true, false, false}));
     }
 
     void choosingTheSchemeInForceKeepsItsMark()
