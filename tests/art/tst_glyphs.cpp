@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "art/artlines.h"
-#include "art/cp437.h"
-#include "art/cp437string.h"
 #include "art/glyphfont.h"
 #include "art/glyphpainter.h"
 
@@ -74,7 +72,6 @@ private slots:
     void imageIsExactlyTheText();
     void fractionalCellsTileWithoutGaps();
     void cellEdgesAgreeWithCellLookup();
-    void cp437Table();
 };
 
 void TestGlyphs::builtInFontIsComplete()
@@ -240,16 +237,6 @@ void TestGlyphs::cellEdgesAgreeWithCellLookup()
     const CellGrid design = CellGrid::forScale(TwipsPerPixel{15, 15});
     QCOMPARE(design.cellSize(), QSizeF(6, 8));
     QCOMPARE(CellGrid::forScale(TwipsPerPixel{12, 12}).cellSize(), QSizeF(7.5, 10));
-}
-
-void TestGlyphs::cp437Table()
-{
-    QCOMPARE(cp437ToString("\x01\x1F" "Az\x7F\x80\xB0\xDB\xE1\xFE"), QString::fromUtf8("☺▼Az⌂Ç░█ß■"));
-    std::set<char16_t> seen;
-    for (int byte = 0; byte < 256; ++byte) {
-        seen.insert(cp437ToUnicode(static_cast<unsigned char>(byte)));
-    }
-    QCOMPARE(seen.size(), std::size_t(255)); // 0x00 and 0x20 are both a space
 }
 
 QTEST_GUILESS_MAIN(TestGlyphs)

@@ -2,13 +2,14 @@
 # The installed viewer: `cmake --install` into a fresh prefix lays out the
 # program beside its pack, the launcher link, the menu entry, the metainfo and
 # the icons, and the launcher started from another folder shows the pack.
-# Usage: install.sh PROGRAM CMAKE BUILD_DIR SOURCE_DIR ART_RENDER LIBDIR BINDIR DATADIR DATAROOTDIR
-# (the last four: the build's GNUInstallDirs folders, relative to the prefix)
+# Usage: install.sh PROGRAM CMAKE BUILD_DIR SOURCE_DIR ART_RENDER LIBDIR BINDIR DATADIR DATAROOTDIR "ICON_SIZES..."
+# (LIBDIR to DATAROOTDIR: the build's GNUInstallDirs folders, relative to the prefix)
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
 CMAKE=$2 BUILD=$3 SOURCE=$4
 E2E_ART_RENDER=$5
+read -ra ICON_SIZES <<<"${10}"
 PREFIX=$E2E_TMP/prefix
 for dir in "$6" "$7" "$8" "$9"; do
     [[ -n $dir && $dir != /* ]] || e2e_abort "install folders must be relative to the prefix, not '$dir'"
@@ -64,7 +65,8 @@ metainfo=$DATA/metainfo/$(basename "$desktop" .desktop).metainfo.xml
 e2e_check_true "the metainfo validates" validates appstreamcli validate --no-net "$metainfo"
 e2e_check "the metainfo launches the menu entry" \
     "$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")" "$(basename "$desktop")"
-for size in 16 32 48 128 256; do
+((${#ICON_SIZES[@]} > 0)) || e2e_abort "no icon sizes given"
+for size in "${ICON_SIZES[@]}"; do
     e2e_check "the ${size} px icon" \
         "$(identify -format '%wx%h' "$DATA/icons/hicolor/${size}x${size}/apps/$icon.png" 2>&1)" "${size}x${size}"
 done

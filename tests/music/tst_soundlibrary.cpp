@@ -63,7 +63,8 @@ private slots:
         Rig rig;
         const SongHandle song = rig.library.FMUSIC_LoadSong(songPath);
         rig.backend->engineFails = true;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, rig.library.FSOUND_Init(44100, 32, 0));
+        // The engine's exception does not get through: the init fails.
+        QVERIFY(!rig.library.FSOUND_Init(44100, 32, 0));
         rig.library.FSOUND_Close();
         QCOMPARE(rig.backend->closeCalls, 1);
         QCOMPARE(rig.backend->loadedSongCount(), 0);
@@ -246,6 +247,48 @@ private slots:
             QVERIFY(library.FSOUND_Init(44100, 32, 0));
         }
         QCOMPARE(closes, 1);
+    }
+
+    // None of the five operations lets an engine's exception through: each
+    // returns its failure value, and the library can still be closed.
+    void engineExceptionsAreFailures()
+    {
+        struct ThrowingBackend : FakeSoundBackend {
+            bool throws = false;
+            bool openDevice(int mixRate) override { return fail() || FakeSoundBackend::openDevice(mixRate); }
+            bool load(const std::string& path) override { return fail() || FakeSoundBackend::load(path); }
+            bool play() override { return fail() || FakeSoundBackend::play(); }
+            void stop() override
+            {
+                fail();
+                FakeSoundBackend::stop();
+            }
+            void close() override
+            {
+                ++closeCalls;
+                fail();
+            }
+            bool fail() const
+            {
+                if (throws)
+                    throw std::runtime_error("engine failure");
+                return false;
+            }
+        };
+        auto owned = std::make_unique<ThrowingBackend>();
+        ThrowingBackend* backend = owned.get();
+        SoundLibrary library(std::move(owned));
+        const SongHandle song = library.FMUSIC_LoadSong(songPath);
+        QVERIFY(song != 0);
+        QVERIFY(library.FSOUND_Init(44100, 32, 0));
+        backend->throws = true;
+        QVERIFY(!library.FMUSIC_PlaySong(song));
+        library.FMUSIC_StopSong(song);
+        QCOMPARE(library.FMUSIC_LoadSong(songPath), SongHandle{0});
+        library.FSOUND_Close();
+        QCOMPARE(backend->closeCalls, 1);
+        QVERIFY(!library.FSOUND_Init(44100, 32, 0));
+        backend->throws = false;
     }
 
     void refusesToRunWithoutAnEngine()

@@ -1,8 +1,8 @@
 // The Qt-free core of the viewer, built for Windows and run there (or under
 // wine): art text loading through the Win32 file reader, the SAUCE cut, the
-// line rule, the CP437 table and the XM layout check. No Qt, so a tiny
-// harness: one line "ok ..." or "FAIL ..." per check, and exit code 1 when a
-// check failed. The Windows build makes it; CTest runs it under wine.
+// line rule and the XM layout check. No Qt, so a tiny harness: one line
+// "ok ..." or "FAIL ..." per check, and exit code 1 when a check failed. The
+// Windows build makes it; CTest runs it under wine.
 // Usage: tst_windowscore.exe PATH_OF_K-MOOR.XM
 
 #ifndef NOMINMAX
@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "art/arttext.h"
-#include "art/cp437.h"
 #include "art/linejoiner.h"
 #include "art/sauce.h"
 #include "music/xmlayout.h"
@@ -115,24 +114,6 @@ void sauceCut(const fs::path& folder)
     }
     const std::string tail = std::string(100, 'x') + '\x1A' + sauceRecord(0);
     check(artPartLength(1'000'000, tail) == 1'000'000 - 129, "SAUCE cut: offsets count from the file's start");
-}
-
-void cp437Table()
-{
-    const struct {
-        unsigned char byte;
-        char16_t unicode;
-    } spots[] = {{0x00, u' '}, {0x01, u'\u263A'}, {0x1A, u'\u2192'}, {0x41, u'A'}, {0x7F, u'\u2302'},
-                 {0x80, u'\u00C7'}, {0xB0, u'\u2591'}, {0xC4, u'\u2500'}, {0xDB, u'\u2588'}, {0xE1, u'\u00DF'},
-                 {0xFE, u'\u25A0'}, {0xFF, u'\u00A0'}};
-    bool all = true;
-    for (const auto& spot : spots) {
-        if (cp437ToUnicode(spot.byte) != spot.unicode) {
-            std::printf("     byte 0x%02X gives U+%04X\n", spot.byte, unsigned(cp437ToUnicode(spot.byte)));
-            all = false;
-        }
-    }
-    check(all, "CP437 table: spot values");
 }
 
 std::optional<std::vector<std::byte>> readWhole(const std::string& path)
@@ -236,7 +217,6 @@ int main(int argc, char** argv)
     fs::create_directories(folder);
     lineRule(folder);
     sauceCut(folder);
-    cp437Table();
     xmLayout(argv[1]);
     fileReader(folder);
     longPath(folder);
