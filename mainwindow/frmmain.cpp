@@ -14,6 +14,8 @@
 #include "platform/textbox.h"
 #include "platform/timer.h"
 
+#include <functional>
+
 FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), platform_(platform), host_(std::move(host)),
       skin_(QStringLiteral(":/skin/skin.png")), windowTwips_(*this, platform_.display), controls_(createControls()),
@@ -169,9 +171,10 @@ void FrmMain::connectArtistHotspots()
         connect(label, &PointerControl::mouseDown, this, [this, hotspot] { hover_.artistMouseDown(hotspot); });
         connect(label, &PointerControl::mouseMove, this, [this, hotspot] { hover_.artistMouseMove(hotspot); });
         connect(label, &PointerControl::mouseUp, this, [this, hotspot] { hover_.artistMouseUp(hotspot); });
-        connect(label, &PointerControl::clicked, this, [this, hotspot] {
+        const auto click = design::artistHotspots[hotspot].click;
+        connect(label, &PointerControl::clicked, this, [this, click] {
             if (artistMenus_)
-                (artistMenus_.get()->*design::artistHotspots[hotspot].click)();
+                std::invoke(click, *artistMenus_);
         });
     }
 }
