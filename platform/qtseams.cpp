@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QUrl>
 
@@ -46,7 +47,17 @@ void QtBeeper::beep()
 
 QAction* QtPopupMenus::popup(QMenu& menu, QPoint screenPos)
 {
-    return menu.exec(screenPos);
+    // A screen reader chooses an item by triggering it, which alone would
+    // leave exec() waiting: any triggered item is the choice and closes the
+    // menu.
+    QPointer<QAction> triggered;
+    const QMetaObject::Connection choice = QObject::connect(&menu, &QMenu::triggered, &menu, [&](QAction* item) {
+        triggered = item;
+        menu.close();
+    });
+    QAction* chosen = menu.exec(screenPos);
+    QObject::disconnect(choice);
+    return chosen ? chosen : triggered.data();
 }
 
 std::optional<std::vector<std::string>> FileSystemFolderLister::files(const std::string& folder) const
@@ -68,5 +79,5 @@ std::optional<std::vector<std::string>> FileSystemFolderLister::files(const std:
 
 Platform QtPlatform::platform()
 {
-    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, folders_};
+    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, folders_, windows_};
 }
