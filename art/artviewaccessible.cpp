@@ -1,6 +1,7 @@
 #include "art/artviewaccessible.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 
 #include "art/artview.h"
@@ -18,6 +19,11 @@ public:
         auto* view = static_cast<ArtView*>(widget());
         if (!actionNames().contains(actionName) || !view->isVisible())
             return;
+        // As a click outside an open pop-up menu, a press then only closes it.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return;
+        }
         // The menu waits for a choice; the screen reader gets its answer first.
         QMetaObject::invokeMethod(
             view,

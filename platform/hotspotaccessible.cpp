@@ -1,6 +1,7 @@
 #include "platform/hotspotaccessible.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
 
 #include "platform/hotspotlabel.h"
@@ -29,6 +30,11 @@ public:
         // What the pointer cannot reach cannot be pressed either.
         if (actionName != pressAction() || !label->isVisible() || coveredByAnotherControl())
             return;
+        // As a click outside an open pop-up menu, a press then only closes it.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return;
+        }
         // The screen reader gets its answer first: a click may open a pop-up
         // menu that waits for a choice, and the reader must not wait with it.
         QMetaObject::invokeMethod(

@@ -5,9 +5,11 @@ screen readers use (pyatspi). Each command prints one line per check, "ok" or
 
   a11y.py tree
       the main window, its controls and what they report
-  a11y.py menu BUTTON [--items A,B] [--checked A] [--choose ITEM]
+  a11y.py menu BUTTON [--items A,B] [--checked A] [--pause FILE] [--choose ITEM]
       presses BUTTON, which must answer at once, finds the pop-up menu it
-      opens, checks its items and check marks, and chooses an item
+      opens, checks its items and check marks, and chooses an item; with
+      --pause it creates FILE.open while the menu is open and waits for
+      FILE.go before it goes on, so that the caller can look at the screen
   a11y.py press BUTTON
       presses a button
 
@@ -120,7 +122,14 @@ def check_tree(app):
     check("the art area can be pressed for its menu", art is not None and action_index(art, "Press") >= 0)
 
 
-def open_menu(app, button_name, items, checked, choose):
+def pause(name):
+    open(name + ".open", "w").close()
+    deadline = time.monotonic() + WAIT
+    while not os.path.exists(name + ".go") and time.monotonic() < deadline:
+        time.sleep(0.05)
+
+
+def open_menu(app, button_name, items, checked, choose, pause_file):
     button = find(main_window(app), button_name)
     if not check(f"{button_name!r} is in the tree", button is not None):
         return
@@ -163,6 +172,8 @@ def open_menu(app, button_name, items, checked, choose):
     if checked is not None:
         marked = [e.name for e in entries if "checked" in states(e)]
         check(f"only {checked!r} reports the checked state", marked == [checked], str(marked))
+    if pause_file is not None:
+        pause(pause_file)
     if choose is None:
         return
     item = next((e for e in entries if e.name == choose), None)
@@ -192,7 +203,7 @@ def main(args):
     elif args[0] == "menu":
         items = option(args, "--items")
         open_menu(app, args[1], items.split(",") if items is not None else None, option(args, "--checked"),
-                  option(args, "--choose"))
+                  option(args, "--choose"), option(args, "--pause"))
     else:
         print(__doc__, file=sys.stderr)
         return 2
