@@ -16,14 +16,12 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktoplib.sh"
 E2E_ART_RENDER=${2:-}
 
-# An artist's art files as its menu lists them: by name, without extension.
-art_items() { (cd "$E2E_PACK/$1" && ls -- *.asc *.nfo 2>/dev/null | LC_ALL=C sort | sed 's/\.\(asc\|nfo\)$//' | paste -sd,); }
-
 area_white() { test "$(e2e_count "$1" "${E2E_ART_AREA[@]}" "$E2E_WHITE")" -ge $((515 * 391 / 2)); }
 area_gold() { test "$(e2e_count "$1" "${E2E_ART_AREA[@]}" "$E2E_GOLD")" -ge 1000; }
 
 e2e_start_xvfb
 e2e_start_a11y
+# shellcheck disable=SC2119 # the default settings: the silent sound driver
 e2e_launch
 e2e_wait_main
 

@@ -29,7 +29,7 @@ e2e_desktop_cleanup() {
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
-    E2E_A11Y_PID= E2E_WESTON_PID=
+    E2E_A11Y_PID='' E2E_WESTON_PID=''
     e2e_cleanup
 }
 trap e2e_desktop_cleanup EXIT
@@ -72,6 +72,12 @@ e2e_a11y() {
     return "$code"
 }
 
+# An artist's art files as its menu lists them: by name, without extension.
+art_items() {
+    find "$E2E_PACK/$1" -maxdepth 1 -type f \( -name '*.asc' -o -name '*.nfo' \) -printf '%f\n' |
+        LC_ALL=C sort | sed 's/\.\(asc\|nfo\)$//' | paste -sd,
+}
+
 # ---------------------------------------------------------------- weston
 
 # The compositor's one output: a little larger than the main window, which
@@ -82,16 +88,17 @@ E2E_OUTPUT=(640 680)
 # shell, a plain background and no panel. Sets WAYLAND_DISPLAY, and with
 # --xwayland E2E_XWAYLAND_DISPLAY.
 e2e_start_weston() {
-    local name=$1 xwayland=${2:-}
+    local name=$1 options=()
+    [[ -z ${2:-} ]] || options+=("$2")
     local config=$E2E_TMP/weston-$name.ini log=$E2E_TMP/weston-$name.log
     printf '[shell]\npanel-position=none\nbackground-color=0xff102030\n' >"$config"
     export WAYLAND_DISPLAY=orvelle-$name-$$
     XDG_RUNTIME_DIR=$E2E_RUNTIME weston --backend=headless-backend.so --use-pixman --debug --config="$config" \
-        --socket="$WAYLAND_DISPLAY" --width="${E2E_OUTPUT[0]}" --height="${E2E_OUTPUT[1]}" --idle-time=0 $xwayland >"$log" 2>&1 &
+        --socket="$WAYLAND_DISPLAY" --width="${E2E_OUTPUT[0]}" --height="${E2E_OUTPUT[1]}" --idle-time=0 "${options[@]}" >"$log" 2>&1 &
     E2E_WESTON_PID=$!
     e2e_poll "$E2E_WAIT" test -S "$E2E_RUNTIME/$WAYLAND_DISPLAY" || e2e_abort "weston did not start: $(cat "$log")"
     E2E_XWAYLAND_DISPLAY=
-    if [[ -n $xwayland ]]; then
+    if ((${#options[@]} > 0)); then
         e2e_poll "$E2E_WAIT" grep -q 'xserver listening on display' "$log" || e2e_abort "XWayland did not start: $(cat "$log")"
         E2E_XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
     fi
@@ -111,8 +118,9 @@ e2e_weston_shot() {
     rm -rf "$folder"
     mkdir -p "$folder"
     (cd "$folder" && XDG_RUNTIME_DIR=$E2E_RUNTIME timeout 20 weston-screenshooter >/dev/null 2>&1) || return 1
-    file=$(ls "$folder"/*.png 2>/dev/null | head -n 1)
-    [[ -n $file ]] || return 1
+    local shots=("$folder"/*.png)
+    file=${shots[0]}
+    [[ -f $file ]] || return 1
     # Opaque, as the screen shows it: the checks compare plain colours.
     convert "$file" -alpha off "$E2E_TMP/$1.png" || return 1
     echo "$E2E_TMP/$1.png"

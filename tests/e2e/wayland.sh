@@ -83,7 +83,6 @@ run_path() {
 }
 
 menu_shows() { e2e_changed_corner "$@" >/dev/null; }
-art_items() { (cd "$E2E_PACK/$1" && ls -- *.asc *.nfo 2>/dev/null | LC_ALL=C sort | sed 's/\.\(asc\|nfo\)$//' | paste -sd,); }
 area_painted() { (($(e2e_count "$1" "${E2E_ART_AREA[@]}" "$E2E_GOLD") >= 5000)); }
 
 run_path xwayland --xwayland
