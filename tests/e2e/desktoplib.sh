@@ -84,21 +84,26 @@ art_items() {
 # the desktop shell places where it likes within it.
 E2E_OUTPUT=(640 680)
 
-# e2e_start_weston NAME [--xwayland]: a headless weston with its desktop
-# shell, a plain background and no panel. Sets WAYLAND_DISPLAY, and with
+# e2e_start_weston NAME [--xwayland | --x11-window]: a headless weston with
+# its desktop shell, a plain background and no panel; or, with --x11-window,
+# the same weston shown as a window on the X display (DISPLAY), which gives
+# it the X display's pointer and keyboard. Sets WAYLAND_DISPLAY, and with
 # --xwayland E2E_XWAYLAND_DISPLAY.
 e2e_start_weston() {
-    local name=$1 options=()
-    [[ -z ${2:-} ]] || options+=("$2")
+    local name=$1 backend=headless-backend.so options=()
+    case ${2:-} in
+    --xwayland) options+=(--xwayland) ;;
+    --x11-window) backend=x11-backend.so ;;
+    esac
     local config=$E2E_TMP/weston-$name.ini log=$E2E_TMP/weston-$name.log
     printf '[shell]\npanel-position=none\nbackground-color=0xff102030\n' >"$config"
     export WAYLAND_DISPLAY=orvelle-$name-$$
-    XDG_RUNTIME_DIR=$E2E_RUNTIME weston --backend=headless-backend.so --use-pixman --debug --config="$config" \
+    XDG_RUNTIME_DIR=$E2E_RUNTIME weston --backend="$backend" --use-pixman --debug --config="$config" \
         --socket="$WAYLAND_DISPLAY" --width="${E2E_OUTPUT[0]}" --height="${E2E_OUTPUT[1]}" --idle-time=0 "${options[@]}" >"$log" 2>&1 &
     E2E_WESTON_PID=$!
     e2e_poll "$E2E_WAIT" test -S "$E2E_RUNTIME/$WAYLAND_DISPLAY" || e2e_abort "weston did not start: $(cat "$log")"
     E2E_XWAYLAND_DISPLAY=
-    if ((${#options[@]} > 0)); then
+    if [[ ${options[*]} == --xwayland ]]; then
         e2e_poll "$E2E_WAIT" grep -q 'xserver listening on display' "$log" || e2e_abort "XWayland did not start: $(cat "$log")"
         E2E_XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
     fi
