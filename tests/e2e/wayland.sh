@@ -35,7 +35,9 @@ run_path() {
     local path=$1 before
     e2e_start_weston "$path" "${2:-}"
     # Without a sound device nothing animates: only the menu changes the screen.
-    local settings=(XDG_RUNTIME_DIR="$E2E_RUNTIME" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" SDL_AUDIODRIVER=nosuchdriver)
+    # The session says it is Wayland, as GNOME's and KDE's do.
+    local settings=(XDG_RUNTIME_DIR="$E2E_RUNTIME" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" XDG_SESSION_TYPE=wayland
+        SDL_AUDIODRIVER=nosuchdriver)
     [[ -z $E2E_XWAYLAND_DISPLAY ]] || settings+=(DISPLAY="$E2E_XWAYLAND_DISPLAY")
     e2e_launch "${settings[@]}"
 
@@ -96,7 +98,8 @@ run_pointer_path() {
     e2e_poll "$E2E_WAIT" e2e_window_sized "${E2E_OUTPUT[@]}" >/dev/null || e2e_abort "$path: weston's window did not appear"
     read -r _ OUTPUT_X OUTPUT_Y _ _ < <(e2e_window_sized "${E2E_OUTPUT[@]}")
     # The X display is weston's alone: the viewer must not see it.
-    e2e_launch XDG_RUNTIME_DIR="$E2E_RUNTIME" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" DISPLAY= SDL_AUDIODRIVER=nosuchdriver
+    e2e_launch XDG_RUNTIME_DIR="$E2E_RUNTIME" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" XDG_SESSION_TYPE=wayland DISPLAY= \
+        SDL_AUDIODRIVER=nosuchdriver
     park
     output_shot_until "$path-start" e2e_shot_shows_skin || e2e_abort "$path: the window's skin does not show"
     e2e_pass "$path: the main window shows its skin (placed by the compositor at $E2E_X,$E2E_Y)"
