@@ -44,8 +44,10 @@ void Application::start()
         frmLoad_ = new FrmLoad([this] { loadMainWindow(); });
         frmLoad_->Form_Load();
     }
-    // Centred on the screen at the size its load handler gave it.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Centred on the screen at the size its load handler gave it, where the
+    // desktop lets a window place itself.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && platform_.windows.windowsPlaceThemselves()) {
         QRect frame = frmLoad_->geometry();
         frame.moveCenter(screen->geometry().center());
         frmLoad_->move(frame.topLeft());

@@ -25,10 +25,10 @@ public:
     // The start-up procedure: create the splash window if needed and show it.
     void start();
 
-    // A request from outside the windows to end the program (SIGTERM, SIGINT):
-    // it closes the main window as the desktop would, so its unload handler
-    // ends the program; during the splash the program ends at once. Open
-    // pop-up menus and message boxes are closed first.
+    // A request from outside the windows to end the program (SIGTERM, SIGINT,
+    // SIGHUP): it closes the main window as the desktop would, so its unload
+    // handler ends the program; during the splash the program ends at once.
+    // Open pop-up menus and message boxes are closed first.
     void requestClose();
 
     FrmLoad* frmLoad() const { return frmLoad_; }

@@ -3,20 +3,30 @@
 
 #include <QApplication>
 
+#include <optional>
+
 #include "app/application.h"
+#include "art/artviewaccessible.h"
 #include "music/defaultsoundbackend.h"
 #include "music/soundbackend.h"
 #include "music/soundlibrary.h"
+#include "platform/accessibility.h"
 #include "platform/closerequests.h"
 #include "platform/pathbytes.h"
 #include "platform/qtseams.h"
+#include "platform/sessionplatform.h"
 
 int main(int argc, char* argv[])
 {
     // The layout adapts to the display's scale itself; the toolkit must not
     // scale the windows a second time.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    std::optional<SessionPlatformChoice> platformChoice(std::in_place);
     QApplication app(argc, argv);
+    platformChoice.reset();
+    // Before the first window: Qt keeps the first description it makes.
+    installAccessibility();
+    installArtViewAccessibility();
     QApplication::setApplicationName(QStringLiteral("Orvelle Art Viewer"));
     // Ties the windows to the installed menu entry, whose icon Wayland shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.OrvelleArtViewer"));

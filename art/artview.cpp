@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "art/artviewaccessible.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -34,6 +36,7 @@ void setCellRange(QScrollBar& bar, qint64 cells, double viewPixels, double cellP
 ArtView::ArtView(QWidget* parent, const DisplayScale& display, TwipRect rect)
     : QAbstractScrollArea(parent), twips_(*this, display, rect)
 {
+    installArtViewAccessibility();
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setLineWidth(sunkenFrameWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -15,7 +15,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/orvelle)
-# Depends is computed from the libraries the program links (dpkg-shlibdeps).
+# Depends is computed from the libraries the program links (dpkg-shlibdeps);
+# Qt's X11 plugin, which X11 and XWayland sessions use, comes with them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# On a Wayland session the viewer goes through XWayland, where its windows
+# place themselves exactly; without XWayland it needs Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xwayland, qt6-wayland")
 
 include(CPack)

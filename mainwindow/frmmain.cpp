@@ -30,7 +30,7 @@ FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host
              {*controls_.sndOn, *controls_.sndOff, *controls_.animate, line(design::crossLines[0]),
               line(design::crossLines[1])},
              packPath(design::musicFileName)),
-      drag_(*this, windowTwips_, platform_.cursor, platform_.display),
+      drag_(*this, windowTwips_, platform_.cursor, platform_.display, platform_.windows),
       scale_(controls_, windowTwips_, platform_.display)
 {
     setWindowTitle(QStringLiteral("Quillfen Art Pack 01"));
@@ -90,6 +90,10 @@ FrmMainControls FrmMain::createControls()
     c.animate = new Timer(this, design::animateInterval);
     c.Text1 = new TextBox(this, display, design::text1, QStringLiteral("Text1"));
     c.Text1->setReadOnly(true);
+    // The focus rests here: a screen reader that lands on it says where it is.
+    c.Text1->setAccessibleName(QStringLiteral("Art viewer, keyboard focus"));
+    c.Text1->setAccessibleDescription(
+        QStringLiteral("Nothing to type here; the artist buttons and the art area are in this window."));
     c.File1 = new FileListBox(this, display, design::file1, platform_.folders);
     c.File1->hide();
     c.txtASCIIborder = new ArtView(this, display, design::artArea);

@@ -1,9 +1,8 @@
 #include "mainwindow/windowdrag.h"
 
-#include "platform/windowsystem.h"
-
-WindowDrag::WindowDrag(QWidget& window, WindowTwips& twips, const Cursor& cursor, const DisplayScale& display)
-    : window_(window), twips_(twips), cursor_(cursor), display_(display)
+WindowDrag::WindowDrag(QWidget& window, WindowTwips& twips, const Cursor& cursor, const DisplayScale& display,
+                       WindowSystem& windows)
+    : window_(window), twips_(twips), cursor_(cursor), display_(display), windows_(windows)
 {
 }
 
@@ -12,8 +11,8 @@ void WindowDrag::grab(QPointF twips)
     dragging_ = true;
     grabX_ = static_cast<float>(twips.x());
     grabY_ = static_cast<float>(twips.y());
-    // Where the window system places windows itself, it also moves them.
-    if (handDragToCompositor(window_))
+    // Where the compositor alone places windows, it also moves them.
+    if (!windows_.windowsPlaceThemselves() && windows_.startSystemMove(window_))
         dragging_ = false;
 }
 

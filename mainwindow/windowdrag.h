@@ -3,14 +3,14 @@
 #include <QPointF>
 
 #include "platform/cursor.h"
+#include "platform/windowsystem.h"
 #include "platform/windowtwips.h"
-
-class QWidget;
 
 // Moving the frameless window by dragging its body with any mouse button.
 class WindowDrag {
 public:
-    WindowDrag(QWidget& window, WindowTwips& twips, const Cursor& cursor, const DisplayScale& display);
+    WindowDrag(QWidget& window, WindowTwips& twips, const Cursor& cursor, const DisplayScale& display,
+               WindowSystem& windows);
 
     // A button went down on the window body at twips (window coordinates).
     void grab(QPointF twips);
@@ -24,6 +24,7 @@ private:
     WindowTwips& twips_;
     const Cursor& cursor_;
     const DisplayScale& display_;
+    WindowSystem& windows_;
     bool dragging_ = false;
     float grabX_ = 0;
     float grabY_ = 0;

@@ -1,5 +1,10 @@
 #pragma once
 
+class QAccessibleInterface;
+class QObject;
+class QString;
+
 // Screen readers see each hotspot as a button under its accessible name, and
-// can press it. Installed once, before the first hotspot is made.
-void installHotspotAccessibility();
+// can press it. A hotspot that another control covers, as the music-switch
+// area lies behind the switch that is shown, is reported as not showing.
+QAccessibleInterface* hotspotAccessibleFactory(const QString& className, QObject* object);

@@ -1,10 +1,10 @@
 #include "platform/hotspotlabel.h"
 
-#include "platform/hotspotaccessible.h"
+#include "platform/accessibility.h"
 
 HotspotLabel::HotspotLabel(QWidget* parent, const DisplayScale& display, TwipRect rect, const QCursor& pointer)
     : PointerControl(parent, display, rect)
 {
-    installHotspotAccessibility();
+    installAccessibility();
     setCursor(pointer);
 }

@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/popupmenus.h"
 #include "platform/shell.h"
+#include "platform/windowsystem.h"
 
 // Every seam between the viewer and the desktop. The program wires in the Qt
 // implementations (qtseams.h); tests wire in doubles.
@@ -18,4 +19,5 @@ struct Platform {
     Beeper& beeper;
     PopupMenus& popupMenus;
     FolderLister& folders;
+    WindowSystem& windows;
 };

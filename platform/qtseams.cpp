@@ -5,8 +5,10 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 
 #include "platform/namesort.h"
 #include "platform/pathbytes.h"
@@ -47,9 +49,51 @@ void QtBeeper::beep()
     QApplication::beep();
 }
 
+namespace {
+
+// The program's window that a pop-up belongs to: the active one, or else
+// the one shown.
+QWidget* ownerWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    }
+    return nullptr;
+}
+
+// A Wayland pop-up is placed relative to the window it belongs to, and
+// without one becomes a window that the compositor places where it likes.
+// Qt takes that window from the last pointer or key event, and a press from
+// a screen reader comes with none.
+void tieToOwnerWindow(QMenu& menu)
+{
+    QWidget* owner = ownerWindow();
+    if (!owner || !owner->windowHandle())
+        return;
+    menu.winId();
+    if (QWindow* handle = menu.windowHandle())
+        handle->setTransientParent(owner->windowHandle());
+}
+
+} // namespace
+
 QAction* QtPopupMenus::popup(QMenu& menu, QPoint screenPos)
 {
-    return menu.exec(screenPos);
+    tieToOwnerWindow(menu);
+    // A screen reader chooses an item by triggering it, which alone would
+    // leave exec() waiting: any triggered item is the choice and closes the
+    // menu.
+    QPointer<QAction> triggered;
+    const QMetaObject::Connection choice = QObject::connect(&menu, &QMenu::triggered, &menu, [&](QAction* item) {
+        triggered = item;
+        menu.close();
+    });
+    QAction* chosen = menu.exec(screenPos);
+    QObject::disconnect(choice);
+    return chosen ? chosen : triggered.data();
 }
 
 std::optional<std::vector<std::string>> FileSystemFolderLister::files(const std::string& folder) const
@@ -71,5 +115,5 @@ std::optional<std::vector<std::string>> FileSystemFolderLister::files(const std:
 
 Platform QtPlatform::platform()
 {
-    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, folders_};
+    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, folders_, windows_};
 }

@@ -34,6 +34,13 @@ public:
     QAction* popup(QMenu& menu, QPoint screenPos) override;
 };
 
+// The window system's part is in windowsystem.cpp.
+class QtWindowSystem final : public WindowSystem {
+public:
+    bool windowsPlaceThemselves() const override;
+    bool startSystemMove(QWidget& window) override;
+};
+
 class FileSystemFolderLister final : public FolderLister {
 public:
     std::optional<std::vector<std::string>> files(const std::string& folder) const override;
@@ -52,4 +59,5 @@ private:
     QtBeeper beeper_;
     QtPopupMenus popupMenus_;
     FileSystemFolderLister folders_;
+    QtWindowSystem windows_;
 };

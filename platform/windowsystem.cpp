@@ -1,13 +1,16 @@
-#include "platform/windowsystem.h"
+#include "platform/qtseams.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
-bool handDragToCompositor(QWidget& window)
+bool QtWindowSystem::windowsPlaceThemselves() const
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return false;
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool QtWindowSystem::startSystemMove(QWidget& window)
+{
     QWindow* handle = window.windowHandle();
     return handle && handle->startSystemMove();
 }

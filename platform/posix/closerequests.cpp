@@ -1,5 +1,6 @@
-// SIGTERM and SIGINT through a self-pipe: the handler only writes one byte,
-// which is async-signal-safe, and the pipe's read end wakes the event loop.
+// SIGTERM, SIGINT and SIGHUP through a self-pipe: the handler only writes
+// one byte, which is async-signal-safe, and the pipe's read end wakes the
+// event loop.
 
 #include "platform/closerequests.h"
 
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr std::array caughtSignals{SIGTERM, SIGINT};
+// SIGHUP comes when the terminal that started the program closes.
+constexpr std::array caughtSignals{SIGTERM, SIGINT, SIGHUP};
 
 // The pipe's write end as the handler sees it; a lock-free atomic is safe to
 // read inside a handler, on whatever thread the signal lands.

@@ -41,6 +41,30 @@ private slots:
         QTRY_VERIFY(splash.isNull());
         QCOMPARE(engine.loadCalls, 1);
     }
+
+    // The splash centres itself where the desktop lets a window place itself;
+    // on a native Wayland surface it leaves the place to the compositor.
+    void theSplashIsCentredWhereWindowsPlaceThemselves_data()
+    {
+        QTest::addColumn<bool>("placeThemselves");
+        QTest::newRow("X11, Windows, XWayland") << true;
+        QTest::newRow("native Wayland") << false;
+    }
+
+    void theSplashIsCentredWhereWindowsPlaceThemselves()
+    {
+        QFETCH(bool, placeThemselves);
+        FakePlatform fakes;
+        fakes.windows.placeThemselves = placeThemselves;
+        SoundLibrary sound(std::make_unique<FakeSoundBackend>());
+        QTemporaryDir pack;
+        Application app(fakes.platform(), sound, QFile::encodeName(pack.path()).toStdString());
+        app.start();
+        FrmLoad* splash = app.frmLoad();
+        QCOMPARE(splash->testAttribute(Qt::WA_Moved), placeThemselves);
+        if (placeThemselves)
+            QCOMPARE(splash->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+    }
 };
 
 QTEST_MAIN(TestApplication)

@@ -1,5 +1,5 @@
-// A close request from outside the windows (SIGTERM, SIGINT) ends the
-// program with exit code 0 at any moment: during the splash, with the main
+// A close request from outside the windows (SIGTERM, SIGINT, SIGHUP) ends
+// the program with exit code 0 at any moment: during the splash, with the main
 // window shown, and while a real pop-up menu or message box runs its own
 // event loop. The main window unloads only after that loop has returned.
 
@@ -81,7 +81,7 @@ public:
     NestedMessageBox box;
     SoundLibrary sound{std::make_unique<FakeSoundBackend>()};
     QTemporaryDir pack;
-    Platform platform{fakes.display, fakes.cursor, fakes.shell, box, fakes.beeper, menus, fakes.folders};
+    Platform platform{fakes.display, fakes.cursor, fakes.shell, box, fakes.beeper, menus, fakes.folders, fakes.windows};
     Application app{platform, sound, QFile::encodeName(pack.path()).toStdString()};
 };
 

@@ -67,6 +67,19 @@ struct FakePopupMenus final : PopupMenus {
     }
 };
 
+// A desktop where windows place themselves unless told otherwise; records
+// the drags handed to the compositor.
+struct FakeWindowSystem final : WindowSystem {
+    bool placeThemselves = true;
+    int systemMoves = 0;
+    bool windowsPlaceThemselves() const override { return placeThemselves; }
+    bool startSystemMove(QWidget&) override
+    {
+        ++systemMoves;
+        return true;
+    }
+};
+
 struct FakePlatform {
     FakeDisplay display;
     FakeCursor cursor;
@@ -75,6 +88,7 @@ struct FakePlatform {
     FakeBeeper beeper;
     FakePopupMenus popupMenus;
     FileSystemFolderLister folders;
+    FakeWindowSystem windows;
 
-    Platform platform() { return {display, cursor, shell, messageBox, beeper, popupMenus, folders}; }
+    Platform platform() { return {display, cursor, shell, messageBox, beeper, popupMenus, folders, windows}; }
 };

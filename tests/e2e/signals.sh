@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGINT close the viewer as the desktop's close request does:
+# SIGTERM, SIGINT and SIGHUP (the terminal closed) close the viewer as the
+# desktop's close request does:
 # exit code 0, during the splash, with the main window shown, and while an
 # artist's pop-up menu or the "No art found" box runs its own event loop.
 # How long each end took is reported; the one-second goal is not asserted
@@ -53,6 +54,10 @@ end_with "SIGTERM with the main window shown" TERM
 e2e_launch
 e2e_wait_main
 end_with "SIGINT with the main window shown" INT
+
+e2e_launch
+e2e_wait_main
+end_with "SIGHUP with the main window shown" HUP
 
 e2e_launch
 e2e_wait_main

@@ -94,6 +94,35 @@ private slots:
         }
     }
 
+    // Where a window cannot place itself (a native Wayland surface), the
+    // press hands the drag to the compositor, which moves the window under
+    // the pointer; the viewer then moves nothing itself.
+    void whereWindowsCannotPlaceThemselvesTheCompositorDrags_data()
+    {
+        QTest::addColumn<bool>("placeThemselves");
+        QTest::addColumn<int>("systemMoves");
+        QTest::newRow("X11, Windows, XWayland") << true << 0;
+        QTest::newRow("native Wayland") << false << 1;
+    }
+
+    void whereWindowsCannotPlaceThemselvesTheCompositorDrags()
+    {
+        QFETCH(bool, placeThemselves);
+        QFETCH(int, systemMoves);
+        MainWindowFixture fixture;
+        fixture.fakes.windows.placeThemselves = placeThemselves;
+        FrmMain& w = fixture.load();
+        w.move(100, 200);
+        send(w, QEvent::MouseButtonPress, {300, 60}, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(fixture.fakes.windows.systemMoves, systemMoves);
+        QCOMPARE(w.drag().dragging(), placeThemselves);
+        movePointer(fixture, QPoint(100, 200) + QPoint(300, 60) + QPoint(25, 5), Qt::LeftButton);
+        QCOMPARE(w.pos(), placeThemselves ? QPoint(125, 205) : QPoint(100, 200));
+        // A press on a hotspot is no drag on any desktop.
+        send(w.Label(6), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(fixture.fakes.windows.systemMoves, systemMoves);
+    }
+
     void movingWithoutAPressOnlyClearsHighlights()
     {
         MainWindowFixture fixture;

@@ -1,5 +1,6 @@
-// SIGTERM and SIGINT become close requests delivered by the event loop, and
-// whatever handled those signals before is back once the catcher is gone.
+// SIGTERM, SIGINT and SIGHUP become close requests delivered by the event
+// loop, and whatever handled those signals before is back once the catcher
+// is gone.
 
 #include <QtTest>
 
@@ -26,6 +27,7 @@ private slots:
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("SIGTERM") << SIGTERM;
         QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
     }
 
     void aSignalIsARequestFromTheEventLoop()
@@ -44,7 +46,7 @@ private slots:
     {
         CloseRequests requests;
         QSignalSpy spy(&requests, &CloseRequests::closeRequested);
-        for (const int signalNumber : {SIGTERM, SIGINT, SIGTERM})
+        for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGTERM})
             QCOMPARE(std::raise(signalNumber), 0);
         QVERIFY(spy.wait(5000));
         // A request left in the pipe would be reported over and over.
