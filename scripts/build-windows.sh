@@ -11,11 +11,18 @@ out="$(realpath -m "${1:-$root/build-windows}")"
 # shellcheck source=windows/toolkit.sh
 source "$root/scripts/windows/toolkit.sh"
 
+cold_notice="the Windows toolkit (Qt, SDL2, libopenmpt) is not built yet: this run builds it once, about half an hour on 2 cores"
+# Without the cross compiler the toolkit cannot have been built: say so first.
+told=no
+if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  toolkit_say "$cold_notice"
+  told=yes
+fi
 "$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
   qt6-base-dev qt6-base-dev-tools cmake ninja-build pkgconf dpkg-dev nsis zip
 toolkit_prepare
-if ! toolkit_is_complete; then
-  toolkit_say "the Windows toolkit (Qt, SDL2, libopenmpt) is not in the cache yet: this run builds it once, about half an hour on 2 cores, into $toolkit_cache"
+if ! toolkit_is_complete && [ $told = no ]; then
+  toolkit_say "$cold_notice, into $toolkit_cache"
 fi
 toolkit_build
 
