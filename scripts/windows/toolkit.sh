@@ -123,38 +123,35 @@ toolkit_run_logged() {
   fi
 }
 
-toolkit_build_qt() {
-  [ -e "$toolkit_cache/stamps/qt" ] && return 0
-  local build="$toolkit_cache/build-qt"
-  toolkit_say "Qt: configuring (static, Core/Gui/Widgets only)"
+# toolkit_cmake_stage NAME SOURCE_FOLDER WHAT OPTION...: configures, builds
+# and installs one CMake project of the toolkit with the MinGW toolchain, once.
+toolkit_cmake_stage() {
+  local name=$1 source="$toolkit_cache/sources/$2" what=$3
+  shift 3
+  [ -e "$toolkit_cache/stamps/$name" ] && return 0
+  local build="$toolkit_cache/build-$name"
+  toolkit_say "$name: configuring ($what)"
   rm -rf "$build"
-  cmake -G Ninja -S "$toolkit_cache/sources/qt6-base-6.4.2+dfsg" -B "$build" \
+  cmake -G Ninja -S "$source" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows/mingw-w64.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$toolkit_prefix" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${qt_options[@]}" >"$toolkit_cache/qt-configure.log" 2>&1 ||
-    { tail -40 "$toolkit_cache/qt-configure.log"; return 1; }
-  toolkit_say "Qt: building (about 1000 steps; the longest stage)"
-  toolkit_run_logged Qt "$toolkit_cache/qt-build.log" '^\[[0-9]+/[0-9]+\]' cmake --build "$build" --parallel "$(nproc)"
+    -DCMAKE_INSTALL_PREFIX="$toolkit_prefix" "$@" >"$toolkit_cache/$name-configure.log" 2>&1 ||
+    { tail -40 "$toolkit_cache/$name-configure.log"; return 1; }
+  toolkit_say "$name: building"
+  toolkit_run_logged "$name" "$toolkit_cache/$name-build.log" '^\[[0-9]+/[0-9]+\]' \
+    cmake --build "$build" --parallel "$(nproc)"
   cmake --install "$build" >/dev/null
   rm -rf "$build"
-  touch "$toolkit_cache/stamps/qt"
+  touch "$toolkit_cache/stamps/$name"
+}
+
+# Qt's tools (moc, rcc, uic) are the host's Qt of the same version.
+toolkit_build_qt() {
+  toolkit_cmake_stage qt qt6-base-6.4.2+dfsg "static, Core/Gui/Widgets only; about 1000 steps, the longest stage" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}"
 }
 
 toolkit_build_sdl() {
-  [ -e "$toolkit_cache/stamps/sdl2" ] && return 0
-  local build="$toolkit_cache/build-sdl2"
-  toolkit_say "SDL2: configuring (static, audio)"
-  rm -rf "$build"
-  cmake -G Ninja -S "$toolkit_cache/sources/libsdl2-2.26.5+dfsg" -B "$build" \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows/mingw-w64.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$toolkit_prefix" "${sdl_options[@]}" \
-    >"$toolkit_cache/sdl2-configure.log" 2>&1 ||
-    { tail -40 "$toolkit_cache/sdl2-configure.log"; return 1; }
-  toolkit_run_logged SDL2 "$toolkit_cache/sdl2-build.log" '^\[[0-9]+/[0-9]+\]' cmake --build "$build" --parallel "$(nproc)"
-  cmake --install "$build" >/dev/null
-  rm -rf "$build"
-  touch "$toolkit_cache/stamps/sdl2"
+  toolkit_cmake_stage sdl2 libsdl2-2.26.5+dfsg "static, audio" "${sdl_options[@]}"
 }
 
 toolkit_build_openmpt() {
