@@ -1,5 +1,6 @@
 #include "app/frmload.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QWindow>
@@ -8,11 +9,15 @@
 
 namespace {
 constexpr int frameInterval = 150;
+
+QString framePicture(int frame)
+{
+    return QStringLiteral(":/splash/frame-%1.png").arg(frame);
+}
 } // namespace
 
 FrmLoad::FrmLoad(std::function<void()> loadMainWindow)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), loadMainWindow_(std::move(loadMainWindow)),
-      background_(QStringLiteral(":/splash/back.png"))
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), loadMainWindow_(std::move(loadMainWindow))
 {
     setWindowTitle(QStringLiteral("Form1"));
     resize(361, 174);
@@ -23,11 +28,13 @@ FrmLoad::FrmLoad(std::function<void()> loadMainWindow)
     back_[0] = new QLabel(this);
     for (int frame = 0; frame < frameCount; ++frame) {
         QLabel* picture = back_[static_cast<std::size_t>(frame)];
-        picture->setPixmap(QPixmap(QStringLiteral(":/splash/frame-%1.png").arg(frame)));
-        picture->setGeometry(0, 0, picture->pixmap().width(), picture->pixmap().height());
+        // The picture's size from its header: only the frame in front is
+        // decoded before the window shows (see bringToFront).
+        picture->setGeometry(QRect(QPoint(0, 0), QImageReader(framePicture(frame)).size()));
         // Frames are opaque: raising one repaints it alone, not the stack beneath.
         picture->setAttribute(Qt::WA_OpaquePaintEvent);
     }
+    loadPicture(0);
     timer1_ = new Timer(this, 1);
     timer2_[0] = new Timer(this, frameInterval);
     connect(timer1_, &Timer::tick, this, &FrmLoad::Timer1_Timer);
@@ -85,7 +92,18 @@ void FrmLoad::Timer2_Timer(int index)
 
 void FrmLoad::bringToFront(int frame)
 {
+    loadPicture(frame);
     back_.at(static_cast<std::size_t>(frame))->raise();
+}
+
+// A frame's picture is decoded when it first comes to the front: frames
+// behind frame 0 are not seen before that, and decoding all seven would
+// hold up the window's first appearance.
+void FrmLoad::loadPicture(int frame)
+{
+    QLabel* picture = back_.at(static_cast<std::size_t>(frame));
+    if (picture->pixmap().isNull())
+        picture->setPixmap(QPixmap(framePicture(frame)));
 }
 
 int FrmLoad::frontFrame() const
@@ -113,7 +131,9 @@ void FrmLoad::unload()
 
 void FrmLoad::paintEvent(QPaintEvent*)
 {
-    // Never seen: the frames cover it.
+    // Never seen: the frames cover it. Decoded only if it is ever drawn.
+    if (background_.isNull())
+        background_ = QPixmap(QStringLiteral(":/splash/back.png"));
     QPainter painter(this);
     painter.drawPixmap(0, 0, background_);
 }

@@ -40,6 +40,7 @@ protected:
 
 private:
     void bringToFront(int frame);
+    void loadPicture(int frame);
 
     std::function<void()> loadMainWindow_;
     QPixmap background_;

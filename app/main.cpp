@@ -4,12 +4,15 @@
 #include <QApplication>
 
 #include "app/application.h"
-#include "music/defaultsoundbackend.h"
-#include "music/soundbackend.h"
+#include "music/deferredsoundbackend.h"
+#include "music/soundengineplugin.h"
 #include "music/soundlibrary.h"
 #include "platform/closerequests.h"
 #include "platform/pathbytes.h"
 #include "platform/qtseams.h"
+
+#include <memory>
+#include <string>
 
 int main(int argc, char* argv[])
 {
@@ -25,8 +28,12 @@ int main(int argc, char* argv[])
     // Caught from here on; answered once the event loop runs.
     CloseRequests closeRequests;
     QtPlatform qtPlatform;
-    SoundLibrary sound(makeDefaultSoundBackend());
-    Application viewer(qtPlatform.platform(), sound, pathBytes(QCoreApplication::applicationDirPath()));
+    const std::string appFolder = pathBytes(QCoreApplication::applicationDirPath());
+    // The engine's libraries load when the main window starts the music, not
+    // before the splash shows.
+    SoundLibrary sound(std::make_unique<DeferredSoundBackend>(
+        [appFolder] { return loadSoundEnginePlugin(appFolder + '/' + ORVELLE_SOUND_ENGINE_FILE); }));
+    Application viewer(qtPlatform.platform(), sound, appFolder);
     QObject::connect(&closeRequests, &CloseRequests::closeRequested, [&viewer] { viewer.requestClose(); });
     viewer.start();
     return QApplication::exec();
