@@ -20,6 +20,15 @@ int enabledElement(FrmLoad& splash)
     return forwards ? 0 : 1;
 }
 
+// The frame's label holds that frame's picture, at the frame's size.
+bool showsItsPicture(FrmLoad& splash, int frame)
+{
+    const QImage shown = splash.back(frame).pixmap().toImage();
+    const QImage picture(QStringLiteral(":/splash/frame-%1.png").arg(frame));
+    return !shown.isNull() && shown.size() == QSize(362, 173) &&
+           shown.convertToFormat(QImage::Format_RGB32) == picture.convertToFormat(QImage::Format_RGB32);
+}
+
 // The handler the platform would call: the enabled element's.
 void tick(FrmLoad& splash)
 {
@@ -56,10 +65,13 @@ private slots:
         QCOMPARE(stacking, backToFront);
     }
 
+    // Frames are decoded as they first come to the front; the one in front
+    // always shows its own picture, from the first appearance on.
     void framesPlayBackAndForth()
     {
         FrmLoad splash({});
         splash.Form_Load();
+        QVERIFY(showsItsPicture(splash, 0));
         const QList<int> cycle = {0, 1, 2, 3, 4, 5, 6, 6, 5, 4, 3, 2, 1, 0};
         QList<int> seen;
         for (int step = 0; step < 2 * cycle.size(); ++step) {
@@ -67,6 +79,7 @@ private slots:
             QVERIFY2(enabledElement(splash) != -1, "exactly one Timer2 element is enabled");
             QVERIFY(splash.backFrame() >= 0 && splash.backFrame() <= 6);
             seen << splash.frontFrame();
+            QVERIFY(showsItsPicture(splash, splash.frontFrame()));
         }
         QCOMPARE(seen, cycle + cycle);
     }
