@@ -4,7 +4,8 @@
 // over the rounds, each in a fresh process; per shape it prints every
 // round, the medians, the ratio and art-text's peak memory beside its limit
 // (40 MiB + 3 x the file).
-// Usage: load_vs_read [ROUNDS] [MIB]   (defaults 9 and 100; use a Release build)
+// Usage: load_vs_read [ROUNDS] [MIB] [ART_TEXT]   (defaults 9, 100 and the
+//        art-text of this build; use a Release build)
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 9;
     const int mebibytes = argc > 2 ? std::atoi(argv[2]) : 100;
-    const std::string artText = ORVELLE_ART_TEXT;
+    const std::string artText = argc > 3 ? argv[3] : ORVELLE_ART_TEXT;
     const std::string plainRead = ORVELLE_PLAIN_READ;
     bool allOk = true;
     std::printf("%d MiB files, %d rounds each, art-text and plain-read alternating (ms)\n\n", mebibytes, rounds);
