@@ -96,12 +96,18 @@ done
 printf '%-6s %9s %9s %9s %11s\n' median "${values[@]}"
 awk -v v="${values[0]}" -v p="${values[3]}" 'BEGIN { printf "ratio  %.2fx (aim <= 1.0x)\n", v / p }'
 
-# Closing must stay quick: the window is gone soon after SIGTERM.
+# Closing must stay quick: the window is gone soon after SIGTERM (aim
+# < 250 ms); the process ends once the audio device has closed.
+window=$(xdotool search --onlyvisible --name "$E2E_TITLE" | head -n 1)
 sent=$EPOCHREALTIME
 kill -TERM "$E2E_PID"
+while xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable'; do sleep 0.002; done
+gone=$EPOCHREALTIME
 code=0
 wait "$E2E_PID" || code=$?
 E2E_PID=
 ended=$EPOCHREALTIME
-awk -v a="$sent" -v b="$ended" -v c="$code" 'BEGIN { printf "viewer ended %.0f ms after SIGTERM, exit code %d\n", (b - a) * 1000, c }'
+awk -v a="$sent" -v g="$gone" -v b="$ended" -v c="$code" 'BEGIN {
+    printf "viewer window gone %.0f ms after SIGTERM, process ended after %.0f ms, exit code %d\n",
+        (g - a) * 1000, (b - a) * 1000, c }'
 e2e_finish
