@@ -1,8 +1,8 @@
 #include "app/frmload.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QResource>
 #include <QWindow>
 
 #include "platform/timer.h"
@@ -13,6 +13,54 @@ constexpr int frameInterval = 150;
 QString framePicture(int frame)
 {
     return QStringLiteral(":/splash/frame-%1.png").arg(frame);
+}
+
+bool isPpmSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// The pixels of a binary PPM as the artwork generator writes it ("P6",
+// width, height and 255, each after white space, one white space, then RGB
+// rows), read in place; a null image for anything else.
+QImage ppmPixels(QByteArrayView bytes)
+{
+    if (!bytes.startsWith("P6"))
+        return {};
+    qsizetype pos = 2;
+    int fields[3] = {};
+    for (int& field : fields) {
+        const qsizetype spaceStart = pos;
+        while (pos < bytes.size() && isPpmSpace(bytes[pos]))
+            ++pos;
+        const qsizetype digitStart = pos;
+        while (pos < bytes.size() && bytes[pos] >= '0' && bytes[pos] <= '9' && pos - digitStart < 5)
+            field = field * 10 + (bytes[pos++] - '0');
+        if (pos == spaceStart || pos == digitStart)
+            return {};
+    }
+    const auto [width, height, maxValue] = fields;
+    if (maxValue != 255 || pos >= bytes.size() || !isPpmSpace(bytes[pos]))
+        return {};
+    ++pos;
+    const qsizetype rowBytes = qsizetype(width) * 3;
+    if (width == 0 || height == 0 || bytes.size() - pos != rowBytes * height)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(bytes.data() + pos), width, height, rowBytes, QImage::Format_RGB888);
+}
+
+// Frame 0 straight from the program's memory: it is shown before anything
+// else, and decoding a PNG (with the image plugins it first looks for)
+// would hold up the splash's first appearance.
+QPixmap firstFrame()
+{
+    const QResource plain(QStringLiteral(":/splash/frame-0.ppm"));
+    if (plain.isValid() && plain.compressionAlgorithm() == QResource::NoCompression) {
+        const QImage pixels = ppmPixels(QByteArrayView(plain.data(), plain.size()));
+        if (!pixels.isNull())
+            return QPixmap::fromImage(pixels);
+    }
+    return QPixmap(framePicture(0));
 }
 } // namespace
 
@@ -27,14 +75,15 @@ FrmLoad::FrmLoad(std::function<void()> loadMainWindow)
         back_[static_cast<std::size_t>(frame)] = new QLabel(this);
     back_[0] = new QLabel(this);
     for (int frame = 0; frame < frameCount; ++frame) {
-        QLabel* picture = back_[static_cast<std::size_t>(frame)];
-        // The picture's size from its header: only the frame in front is
-        // decoded before the window shows (see bringToFront).
-        picture->setGeometry(QRect(QPoint(0, 0), QImageReader(framePicture(frame)).size()));
         // Frames are opaque: raising one repaints it alone, not the stack beneath.
-        picture->setAttribute(Qt::WA_OpaquePaintEvent);
+        back_[static_cast<std::size_t>(frame)]->setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    loadPicture(0);
+    // Only the frame in front has its picture before the window shows; the
+    // others lie behind it at its size until they first come to the front
+    // (see bringToFront), when they take their own picture's size.
+    showPicture(0, firstFrame());
+    for (int frame = 1; frame < frameCount; ++frame)
+        back_[static_cast<std::size_t>(frame)]->setGeometry(back_[0]->geometry());
     timer1_ = new Timer(this, 1);
     timer2_[0] = new Timer(this, frameInterval);
     connect(timer1_, &Timer::tick, this, &FrmLoad::Timer1_Timer);
@@ -101,9 +150,16 @@ void FrmLoad::bringToFront(int frame)
 // hold up the window's first appearance.
 void FrmLoad::loadPicture(int frame)
 {
-    QLabel* picture = back_.at(static_cast<std::size_t>(frame));
-    if (picture->pixmap().isNull())
-        picture->setPixmap(QPixmap(framePicture(frame)));
+    if (back_.at(static_cast<std::size_t>(frame))->pixmap().isNull())
+        showPicture(frame, QPixmap(framePicture(frame)));
+}
+
+// A frame shows its picture at the picture's own size.
+void FrmLoad::showPicture(int frame, const QPixmap& picture)
+{
+    QLabel* label = back_.at(static_cast<std::size_t>(frame));
+    label->setPixmap(picture);
+    label->setGeometry(0, 0, picture.width(), picture.height());
 }
 
 int FrmLoad::frontFrame() const

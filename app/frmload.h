@@ -41,6 +41,7 @@ protected:
 private:
     void bringToFront(int frame);
     void loadPicture(int frame);
+    void showPicture(int frame, const QPixmap& picture);
 
     std::function<void()> loadMainWindow_;
     QPixmap background_;
