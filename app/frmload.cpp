@@ -1,9 +1,12 @@
 #include "app/frmload.h"
 
-#include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResource>
 #include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/timer.h"
 
@@ -69,21 +72,14 @@ FrmLoad::FrmLoad(std::function<void()> loadMainWindow)
 {
     setWindowTitle(QStringLiteral("Form1"));
     resize(361, 174);
-    // Created from the back: frames 1 to 6, then frame 0 in front, so that
-    // front to back they lie 0, 6, 5, ... 1.
-    for (int frame = 1; frame < frameCount; ++frame)
-        back_[static_cast<std::size_t>(frame)] = new QLabel(this);
-    back_[0] = new QLabel(this);
-    for (int frame = 0; frame < frameCount; ++frame) {
-        // Frames are opaque: raising one repaints it alone, not the stack beneath.
-        back_[static_cast<std::size_t>(frame)]->setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+    // The frames are opaque and cover the window: nothing is cleared beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // Only the frame in front has its picture before the window shows; the
     // others lie behind it at its size until they first come to the front
     // (see bringToFront), when they take their own picture's size.
     showPicture(0, firstFrame());
     for (int frame = 1; frame < frameCount; ++frame)
-        back_[static_cast<std::size_t>(frame)]->setGeometry(back_[0]->geometry());
+        back_[static_cast<std::size_t>(frame)].geometry = back_[0].geometry;
     timer1_ = new Timer(this, 1);
     timer2_[0] = new Timer(this, frameInterval);
     connect(timer1_, &Timer::tick, this, &FrmLoad::Timer1_Timer);
@@ -94,8 +90,8 @@ FrmLoad::~FrmLoad() = default;
 
 void FrmLoad::Form_Load()
 {
-    resize(back_[0]->width(), height());
-    resize(width(), back_[0]->height());
+    resize(back_[0].geometry.width(), height());
+    resize(width(), back_[0].geometry.height());
     timer1_->setEnabled(true);
     timer2_[1] = new Timer(this, timer2_[0]->interval());
     connect(timer2_[1], &Timer::tick, this, [this] { Timer2_Timer(1); });
@@ -142,7 +138,9 @@ void FrmLoad::Timer2_Timer(int index)
 void FrmLoad::bringToFront(int frame)
 {
     loadPicture(frame);
-    back_.at(static_cast<std::size_t>(frame))->raise();
+    const auto place = std::find(stacking_.begin(), stacking_.end(), frame);
+    std::rotate(place, place + 1, stacking_.end());
+    update(back_.at(static_cast<std::size_t>(frame)).geometry);
 }
 
 // A frame's picture is decoded when it first comes to the front: frames
@@ -150,28 +148,16 @@ void FrmLoad::bringToFront(int frame)
 // hold up the window's first appearance.
 void FrmLoad::loadPicture(int frame)
 {
-    if (back_.at(static_cast<std::size_t>(frame))->pixmap().isNull())
+    if (back_.at(static_cast<std::size_t>(frame)).picture.isNull())
         showPicture(frame, QPixmap(framePicture(frame)));
 }
 
-// A frame shows its picture at the picture's own size.
+// A frame shows its picture at the picture's own size, from the top left.
 void FrmLoad::showPicture(int frame, const QPixmap& picture)
 {
-    QLabel* label = back_.at(static_cast<std::size_t>(frame));
-    label->setPixmap(picture);
-    label->setGeometry(0, 0, picture.width(), picture.height());
-}
-
-int FrmLoad::frontFrame() const
-{
-    // The last child in the list is the frontmost.
-    for (auto it = children().crbegin(); it != children().crend(); ++it) {
-        for (int frame = 0; frame < frameCount; ++frame) {
-            if (*it == back_[static_cast<std::size_t>(frame)])
-                return frame;
-        }
-    }
-    return -1;
+    PictureControl& control = back_.at(static_cast<std::size_t>(frame));
+    control.picture = picture;
+    control.geometry = QRect(QPoint(0, 0), picture.size());
 }
 
 void FrmLoad::unload()
@@ -185,11 +171,29 @@ void FrmLoad::unload()
     deleteLater();
 }
 
-void FrmLoad::paintEvent(QPaintEvent*)
+// From the front backwards, the frames that show through the frames in
+// front of them; the background only where no frame lies.
+void FrmLoad::paintEvent(QPaintEvent* event)
 {
-    // Never seen: the frames cover it. Decoded only if it is ever drawn.
-    if (background_.isNull())
-        background_ = QPixmap(QStringLiteral(":/splash/back.png"));
+    QRegion uncovered = event->region();
+    std::vector<int> seen;
+    for (auto it = stacking_.crbegin(); it != stacking_.crend() && !uncovered.isEmpty(); ++it) {
+        const PictureControl& control = back_[static_cast<std::size_t>(*it)];
+        if (control.picture.isNull() || !uncovered.intersects(control.geometry))
+            continue;
+        seen.push_back(*it);
+        uncovered -= control.geometry;
+    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    if (!uncovered.isEmpty()) {
+        if (background_.isNull())
+            background_ = QPixmap(QStringLiteral(":/splash/back.png"));
+        painter.setClipRegion(uncovered);
+        painter.drawPixmap(0, 0, background_);
+        painter.setClipping(false);
+    }
+    for (auto it = seen.crbegin(); it != seen.crend(); ++it) {
+        const PictureControl& control = back_[static_cast<std::size_t>(*it)];
+        painter.drawPixmap(control.geometry.topLeft(), control.picture);
+    }
 }

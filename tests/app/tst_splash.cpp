@@ -3,8 +3,6 @@
 
 #include <QtTest>
 
-#include <QLabel>
-
 #include "app/frmload.h"
 #include "platform/timer.h"
 
@@ -23,7 +21,7 @@ int enabledElement(FrmLoad& splash)
 // The frame's label holds that frame's picture, at the frame's size.
 bool showsItsPicture(FrmLoad& splash, int frame)
 {
-    const QImage shown = splash.back(frame).pixmap().toImage();
+    const QImage shown = splash.picture(frame).toImage();
     const QImage picture(QStringLiteral(":/splash/frame-%1.png").arg(frame));
     return !shown.isNull() && shown.size() == QSize(362, 173) &&
            shown.convertToFormat(QImage::Format_RGB32) == picture.convertToFormat(QImage::Format_RGB32);
@@ -52,17 +50,12 @@ private slots:
         QCOMPARE(splash.Timer2(1).interval(), 150);
         QCOMPARE(splash.backFrame(), 0);
         QCOMPARE(splash.frontFrame(), 0);
-        QList<QObject*> backToFront;
-        for (int frame : {1, 2, 3, 4, 5, 6, 0}) {
-            QCOMPARE(splash.back(frame).geometry(), QRect(0, 0, 362, 173));
-            backToFront << &splash.back(frame);
-        }
-        QList<QObject*> stacking;
-        for (QObject* child : splash.children()) {
-            if (backToFront.contains(child))
-                stacking << child;
-        }
-        QCOMPARE(stacking, backToFront);
+        for (int frame = 0; frame < FrmLoad::frameCount; ++frame)
+            QCOMPARE(splash.frameGeometry(frame), QRect(0, 0, 362, 173));
+        const std::array<int, FrmLoad::frameCount> backToFront{1, 2, 3, 4, 5, 6, 0};
+        QCOMPARE(splash.backToFront(), backToFront);
+        // No child widgets: the window draws its frames itself.
+        QVERIFY(splash.findChildren<QWidget*>().isEmpty());
     }
 
     // Frames are decoded as they first come to the front; the one in front
@@ -80,6 +73,9 @@ private slots:
             QVERIFY(splash.backFrame() >= 0 && splash.backFrame() <= 6);
             seen << splash.frontFrame();
             QVERIFY(showsItsPicture(splash, splash.frontFrame()));
+            // What the window draws is that frame.
+            QCOMPARE(splash.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     splash.picture(splash.frontFrame()).toImage().convertToFormat(QImage::Format_RGB32));
         }
         QCOMPARE(seen, cycle + cycle);
     }
