@@ -4,9 +4,13 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "music/soundlibrary.h"
+#ifdef ORVELLE_SOUND_ENGINE_FILE
 #include "music/deferredsoundbackend.h"
 #include "music/soundengineplugin.h"
-#include "music/soundlibrary.h"
+#else
+#include "music/defaultsoundbackend.h"
+#endif
 #include "platform/closerequests.h"
 #include "platform/pathbytes.h"
 #include "platform/qtseams.h"
@@ -29,12 +33,20 @@ int main(int argc, char* argv[])
     CloseRequests closeRequests;
     QtPlatform qtPlatform;
     const std::string appFolder = pathBytes(QCoreApplication::applicationDirPath());
+#ifdef ORVELLE_SOUND_ENGINE_FILE
     // The engine's libraries load when the main window starts the music, not
     // before the splash shows.
     SoundLibrary sound(std::make_unique<DeferredSoundBackend>(
         [appFolder] { return loadSoundEnginePlugin(appFolder + '/' + ORVELLE_SOUND_ENGINE_FILE); }));
+#else
+    // Linked in: its libraries are part of the program.
+    SoundLibrary sound(makeDefaultSoundBackend());
+#endif
     Application viewer(qtPlatform.platform(), sound, appFolder);
     QObject::connect(&closeRequests, &CloseRequests::closeRequested, [&viewer] { viewer.requestClose(); });
+    // The end of the session (log-off, shut-down): the desktop asks first, and
+    // ends the program soon after, so it closes now, as a close request does.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [&viewer] { viewer.requestClose(); });
     viewer.start();
     return QApplication::exec();
 }

@@ -92,6 +92,8 @@ std::int64_t ArtLines::lineEnd(std::int64_t index, std::int64_t start) const
     const char* const searchEnd = std::min(end, begin + start + checkpointBytes);
     for (const char* pos = begin + start; pos < searchEnd;) {
         const char* const cr = findCr(pos, searchEnd);
+        if (cr == searchEnd)
+            break;
         if (cr + 1 < end && cr[1] == '\n')
             return cr - begin;
         pos = cr + 1;

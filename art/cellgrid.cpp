@@ -4,14 +4,10 @@
 
 #include <cmath>
 
-namespace {
-constexpr double designTwipsPerPixel = 15;
-} // namespace
-
 CellGrid CellGrid::forScale(TwipsPerPixel tpp)
 {
-    return CellGrid(QSizeF(GlyphFont::glyphWidth * designTwipsPerPixel / tpp.x,
-                           GlyphFont::glyphHeight * designTwipsPerPixel / tpp.y));
+    return CellGrid(QSizeF(GlyphFont::glyphWidth * double{designTwipsPerPixel} / tpp.x,
+                           GlyphFont::glyphHeight * double{designTwipsPerPixel} / tpp.y));
 }
 
 qint64 CellGrid::edge(qint64 index, double size)

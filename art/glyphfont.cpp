@@ -24,15 +24,18 @@ std::optional<GlyphFont> GlyphFont::fromFile(const QString& path)
     return fromBytes(file.read(byteSize + 1));
 }
 
+GlyphFont GlyphFont::fromFileOrBlank(const QString& path)
+{
+    if (auto loaded = fromFile(path)) {
+        return *loaded;
+    }
+    qWarning("The art font %s is missing or damaged", qPrintable(path));
+    return GlyphFont();
+}
+
 const GlyphFont& GlyphFont::builtIn()
 {
-    static const GlyphFont font = [] {
-        if (auto loaded = fromFile(resourcePath)) {
-            return *loaded;
-        }
-        qWarning("The art font %s is missing or damaged", qPrintable(resourcePath));
-        return GlyphFont();
-    }();
+    static const GlyphFont font = fromFileOrBlank(resourcePath);
     return font;
 }
 

@@ -22,8 +22,12 @@ public:
     static std::optional<GlyphFont> fromBytes(const QByteArray& bytes);
     static std::optional<GlyphFont> fromFile(const QString& path);
 
-    // The font compiled into the program, loaded on first use (blank, with a
-    // warning, if the build lacks it).
+    // The font in path, or a blank font (no pixel lit) with a warning when
+    // the file is missing or damaged: the art area then shows only its
+    // background rather than failing.
+    static GlyphFont fromFileOrBlank(const QString& path);
+
+    // The font compiled into the program (fromFileOrBlank), loaded on first use.
     static const GlyphFont& builtIn();
 
     // Whether the pixel at column (0..5) and row (0..7) of a glyph is lit.

@@ -10,7 +10,6 @@
 #       writes a C++ header with packArtists[], rewritten only when it changes.
 
 cmake_path(SET ORVELLE_PACK_ARTISTS_FILE NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../pack/artists.tsv")
-set(ORVELLE_PACK_ARTIST_HOTSPOTS 5)
 
 # Reads the file into the lists _folders, _menu_names and _display_names in
 # the caller's scope, stopping the configure with the line at fault.
@@ -42,11 +41,6 @@ function(_orvelle_parse_pack_artists)
     # A bracketed placeholder keeps an empty display name a list element.
     list(APPEND display_names "[${CMAKE_MATCH_3}]")
   endforeach()
-  list(LENGTH folders count)
-  if(NOT count EQUAL ORVELLE_PACK_ARTIST_HOTSPOTS)
-    message(FATAL_ERROR "${ORVELLE_PACK_ARTISTS_FILE}: ${count} artists, but the skin has "
-      "${ORVELLE_PACK_ARTIST_HOTSPOTS} hotspots")
-  endif()
   set(_folders "${folders}" PARENT_SCOPE)
   set(_menu_names "${menu_names}" PARENT_SCOPE)
   set(_display_names "${display_names}" PARENT_SCOPE)
@@ -75,8 +69,10 @@ struct PackArtist {
     const char* displayName;  // shown instead of menuName when not empty
 };
 
-// Left to right across the skin.
-inline constexpr PackArtist packArtists[@ORVELLE_PACK_ARTIST_HOTSPOTS@] = {
+// Left to right across the skin. The skin's table of artist hotspots
+// (mainwindow/design.h) checks at compile time that it has one per artist.
+inline constexpr PackArtist packArtists[] = {
 @rows@};
+inline constexpr int packArtistCount = static_cast<int>(sizeof packArtists / sizeof packArtists[0]);
 ]=])
 endfunction()

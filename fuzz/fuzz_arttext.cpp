@@ -2,6 +2,9 @@
 // the file's tail, then the line rule fed in chunks whose sizes come from the
 // input itself, so lines and CR LF pairs are split at every kind of place.
 // The joined text must equal a second, naive implementation of the rule.
+// The line index (ArtLines) over the joined text, and over the raw art with
+// its lone CRs and LFs, must give the lines of a naive split at CR LF.
+#include "art/artlines.h"
 #include "art/linejoiner.h"
 #include "art/sauce.h"
 
@@ -9,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,12 +77,43 @@ std::string_view artPart(std::string_view file)
     return file.substr(0, static_cast<std::size_t>(length));
 }
 
+// The lines of text split at every CR LF; an empty text has none.
+std::vector<std::string_view> naiveLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    if (text.empty())
+        return lines;
+    std::size_t start = 0;
+    for (std::size_t pair; (pair = text.find("\r\n", start)) != std::string_view::npos; start = pair + 2)
+        lines.push_back(text.substr(start, pair - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// Every line the index gives, its count and its longest line, against the naive split.
+void checkLineIndex(std::string text)
+{
+    const auto shared = std::make_shared<const std::string>(std::move(text));
+    const ArtLines lines(shared);
+    const std::vector<std::string_view> expected = naiveLines(*shared);
+    require(lines.count() == static_cast<std::int64_t>(expected.size()), "the line index counts other lines");
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        require(lines.line(static_cast<std::int64_t>(i)) == expected[i], "the line index gives another line");
+        longest = std::max(longest, expected[i].size());
+    }
+    require(lines.longest() == static_cast<std::int64_t>(longest), "the line index gives another longest line");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view file(reinterpret_cast<const char*>(data), size);
     const std::string_view art = artPart(file);
-    require(joinInChunks(art) == naiveLineRule(art), "the line joiner differs from the naive line rule");
+    std::string joined = joinInChunks(art);
+    require(joined == naiveLineRule(art), "the line joiner differs from the naive line rule");
+    checkLineIndex(std::move(joined));
+    checkLineIndex(std::string(art));
     return 0;
 }

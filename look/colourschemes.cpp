@@ -2,9 +2,42 @@
 
 #include "platform/colouredtext.h"
 
+namespace {
+
+constexpr Scheme allSchemes[] = {Scheme::blackOnWhite, Scheme::whiteOnBlack, Scheme::goldOnBlack};
+
+const ColourScheme& coloursOf(Scheme scheme)
+{
+    switch (scheme) {
+    case Scheme::blackOnWhite:
+        return Schemes::blackOnWhite;
+    case Scheme::whiteOnBlack:
+        return Schemes::whiteOnBlack;
+    case Scheme::goldOnBlack:
+        break;
+    }
+    return Schemes::goldOnBlack;
+}
+
+} // namespace
+
 ColourSchemes::ColourSchemes(SchemeMenu& menu, ColouredText& artArea, const Platform& platform)
     : menu_(menu), artArea_(artArea), platform_(platform)
 {
+    choose(inForce_);
+}
+
+QAction& ColourSchemes::itemOf(Scheme scheme)
+{
+    switch (scheme) {
+    case Scheme::blackOnWhite:
+        return menu_.mnuBlack();
+    case Scheme::whiteOnBlack:
+        return menu_.mnuWhite();
+    case Scheme::goldOnBlack:
+        break;
+    }
+    return menu_.mnuGold();
 }
 
 void ColourSchemes::txtASCIIborder_Click()
@@ -13,13 +46,11 @@ void ColourSchemes::txtASCIIborder_Click()
     runHandlerOf(platform_.popupMenus.popup(menu_.mnuArt(), platform_.cursor.screenPos()));
 }
 
-// The check marks follow the art area's text colour.
+// Exactly one item is checked: the scheme in force.
 void ColourSchemes::markSchemeInForce()
 {
-    const ColourValue colour = artArea_.foreColor();
-    menu_.mnuGold().setChecked(colour == Schemes::goldOnBlack.text);
-    menu_.mnuBlack().setChecked(colour == Schemes::blackOnWhite.text);
-    menu_.mnuWhite().setChecked(colour == Schemes::whiteOnBlack.text);
+    for (Scheme scheme : allSchemes)
+        itemOf(scheme).setChecked(scheme == inForce_);
 }
 
 void ColourSchemes::runHandlerOf(const QAction* item)
@@ -32,13 +63,11 @@ void ColourSchemes::runHandlerOf(const QAction* item)
         mnuGold_Click();
 }
 
-void ColourSchemes::choose(QAction& item, const ColourScheme& scheme)
+void ColourSchemes::choose(Scheme scheme)
 {
-    for (QAction* other : {&menu_.mnuBlack(), &menu_.mnuWhite(), &menu_.mnuGold()}) {
-        if (other != &item)
-            other->setChecked(false);
-    }
-    item.setChecked(true);
-    artArea_.setForeColor(scheme.text);
-    artArea_.setBackColor(scheme.background);
+    inForce_ = scheme;
+    markSchemeInForce();
+    const ColourScheme& colours = coloursOf(scheme);
+    artArea_.setForeColor(colours.text);
+    artArea_.setBackColor(colours.background);
 }

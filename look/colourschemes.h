@@ -1,29 +1,39 @@
 #pragma once
 
-#include "platform/colour.h"
 #include "look/schememenu.h"
+#include "platform/colour.h"
 #include "platform/platform.h"
 
 class ColouredText;
 class QAction;
 
+// The art area's colour schemes, in the menu's order.
+enum class Scheme { blackOnWhite, whiteOnBlack, goldOnBlack };
+
 // The art area's three colour schemes: a click in the art area pops up the
 // scheme menu with the scheme in force checked, and a choice recolours it.
+// The scheme in force is a value kept here; the art area's colours and the
+// menu's check marks show it.
 class ColourSchemes {
 public:
+    // Shows the gold scheme, the one in force at start.
     ColourSchemes(SchemeMenu& menu, ColouredText& artArea, const Platform& platform);
 
     void txtASCIIborder_Click();
-    void mnuBlack_Click() { choose(menu_.mnuBlack(), Schemes::blackOnWhite); }
-    void mnuWhite_Click() { choose(menu_.mnuWhite(), Schemes::whiteOnBlack); }
-    void mnuGold_Click() { choose(menu_.mnuGold(), Schemes::goldOnBlack); }
+    void mnuBlack_Click() { choose(Scheme::blackOnWhite); }
+    void mnuWhite_Click() { choose(Scheme::whiteOnBlack); }
+    void mnuGold_Click() { choose(Scheme::goldOnBlack); }
+
+    Scheme inForce() const { return inForce_; }
 
 private:
+    QAction& itemOf(Scheme scheme);
     void markSchemeInForce();
     void runHandlerOf(const QAction* item);
-    void choose(QAction& item, const ColourScheme& scheme);
+    void choose(Scheme scheme);
 
     SchemeMenu& menu_;
     ColouredText& artArea_;
     Platform platform_;
+    Scheme inForce_ = Scheme::goldOnBlack;
 };

@@ -1,13 +1,29 @@
 #include "look/hover.h"
 
 #include "platform/colour.h"
-#include "platform/hotspotlabel.h"
 #include "platform/linecontrol.h"
 #include "platform/picture.h"
 
 namespace {
-constexpr HoverPicture allPictures[] = {HoverPicture::close, HoverPicture::music, HoverPicture::info,
-                                        HoverPicture::contact};
+
+std::size_t pictureIndex(HoverPicture picture)
+{
+    return static_cast<std::size_t>(picture) - 1;
+}
+
+ColourValue colourOf(LineLook look)
+{
+    switch (look) {
+    case LineLook::hover:
+        return Colours::white;
+    case LineLook::pressed:
+        return Colours::amber;
+    case LineLook::normal:
+        break;
+    }
+    return Colours::windowText;
+}
+
 } // namespace
 
 Picture* HoverPictures::of(HoverPicture picture) const
@@ -27,61 +43,91 @@ Picture* HoverPictures::of(HoverPicture picture) const
     return nullptr;
 }
 
-HoverFeedback::HoverFeedback(std::array<HotspotLines, hoverHotspotCount> lines, HoverPictures pictures,
-                             const HotspotLabel& sndOn, const HotspotLabel& sndOff)
-    : lines_(lines), pictures_(pictures), sndOn_(sndOn), sndOff_(sndOff)
+HoverFeedback::HoverFeedback(std::vector<HotspotLines> lines, HoverPictures pictures,
+                             std::function<bool()> musicSwitchShown)
+    : lines_(std::move(lines)), pictures_(pictures), musicSwitchShown_(std::move(musicSwitchShown)),
+      lineLooks_(lines_.size(), LineLook::normal), buttonDown_(lines_.size(), false)
 {
 }
 
-void HoverFeedback::buttonOver(int n, bool t, HoverPicture i)
+bool HoverFeedback::pictureShown(HoverPicture picture) const
 {
-    for (HoverPicture picture : allPictures) {
-        if (i != picture)
-            pictures_.of(picture)->hide();
+    return picture != HoverPicture::none && pictureShown_[pictureIndex(picture)];
+}
+
+void HoverFeedback::buttonOver(int hotspot, bool highlighted, HoverPicture sparedPicture)
+{
+    markOver(hotspot, highlighted, sparedPicture);
+    show();
+}
+
+void HoverFeedback::markOver(int hotspot, bool highlighted, HoverPicture sparedPicture)
+{
+    for (HoverPicture picture : allHoverPictures) {
+        if (picture != sparedPicture)
+            pictureShown_[pictureIndex(picture)] = false;
     }
-    for (int k = 0; k < hoverHotspotCount; ++k) {
-        if (t)
-            buttonOver(k, false, HoverPicture::none);
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        if (highlighted)
+            markOver(static_cast<int>(k), false, HoverPicture::none);
         else
-            buttonDown_[static_cast<std::size_t>(k)] = false;
+            buttonDown_[k] = false;
     }
-    const ColourValue colour = t ? Colours::white : Colours::windowText;
-    if (n >= 0 && n < hoverHotspotCount) {
-        lines_[static_cast<std::size_t>(n)].upper.setBorderColor(colour);
-        lines_[static_cast<std::size_t>(n)].lower.setBorderColor(colour);
+    if (hotspot >= 0 && static_cast<std::size_t>(hotspot) < lines_.size())
+        lineLooks_[static_cast<std::size_t>(hotspot)] = highlighted ? LineLook::hover : LineLook::normal;
+}
+
+// Writes the whole state, compared with nothing: what the widgets show is
+// always the value.
+void HoverFeedback::show()
+{
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        const ColourValue colour = colourOf(lineLooks_[k]);
+        lines_[k].upper.setBorderColor(colour);
+        lines_[k].lower.setBorderColor(colour);
     }
+    for (HoverPicture picture : allHoverPictures)
+        pictures_.of(picture)->setVisible(pictureShown_[pictureIndex(picture)]);
 }
 
 void HoverFeedback::reset(HoverPicture keep)
 {
-    for (int k = 0; k < hoverHotspotCount; ++k)
-        buttonOver(k, false, keep);
-    buttonOver(noHotspot, false, keep);
+    for (std::size_t k = 0; k < lines_.size(); ++k)
+        markOver(static_cast<int>(k), false, keep);
+    show();
 }
 
 void HoverFeedback::overFunction(HoverPicture picture)
 {
-    reset(picture);
+    for (std::size_t k = 0; k < lines_.size(); ++k)
+        markOver(static_cast<int>(k), false, picture);
     // The music switch's picture shows only while a switch can be clicked.
-    if (picture == HoverPicture::music && sndOn_.isHidden() && sndOff_.isHidden())
-        return;
-    pictures_.of(picture)->show();
+    const bool shows = picture == HoverPicture::music ? musicSwitchShown_() : picture != HoverPicture::none;
+    if (shows)
+        pictureShown_[pictureIndex(picture)] = true;
+    show();
 }
 
-void HoverFeedback::artistMouseDown(int n)
+void HoverFeedback::artistMouseDown(int hotspot)
 {
-    lines_[static_cast<std::size_t>(n)].upper.setBorderColor(Colours::amber);
-    lines_[static_cast<std::size_t>(n)].lower.setBorderColor(Colours::amber);
-    buttonDown_[static_cast<std::size_t>(n)] = true;
+    lineLooks_.at(static_cast<std::size_t>(hotspot)) = LineLook::pressed;
+    buttonDown_.at(static_cast<std::size_t>(hotspot)) = true;
+    show();
 }
 
-void HoverFeedback::artistMouseMove(int n)
+void HoverFeedback::artistMouseMove(int hotspot)
 {
-    if (!buttonDown_[static_cast<std::size_t>(n)])
-        buttonOver(n, true, HoverPicture::none);
+    if (!buttonDown(hotspot))
+        buttonOver(hotspot, true, HoverPicture::none);
 }
 
-void HoverFeedback::artistMouseUp(int n)
+void HoverFeedback::artistMouseUp(int hotspot)
 {
-    buttonOver(n, false, HoverPicture::none);
+    buttonOver(hotspot, false, HoverPicture::none);
+}
+
+void HoverFeedback::Image2_Click()
+{
+    pictureShown_[pictureIndex(HoverPicture::close)] = false;
+    show();
 }

@@ -2,6 +2,8 @@
 
 #include <QPointF>
 
+#include <iterator>
+
 #include "art/catalogue/artistmenus.h"
 #include "art/packartists.h"
 #include "platform/colour.h"
@@ -59,26 +61,25 @@ constexpr LineDesign lines[12] = {
     {{7995, 600}, {7680, 285}, Colours::red, 2},
 };
 
-// The five artist hotspots, left to right: the label that takes the pointer,
-// its click handler, the artist (its names), how far left of the lower line the
-// art menu opens, and the frame lines (Line numbers) above and below it.
+// The artist hotspots, left to right, numbered from 0: the label that takes
+// the pointer, how far left of the lower line the art menu opens, and the
+// frame lines (Line numbers) above and below it. Hotspot h shows the artist
+// packArtists[h] of pack/artists.tsv.
 struct ArtistHotspotDesign {
-    ArtistHotspot hotspot;
     int label;
     void (ArtistMenus::*click)();
-    const PackArtist& artist;
     int menuPixelsLeft;
     int upperLine;
     int lowerLine;
 };
 
-constexpr ArtistHotspotDesign artistHotspots[artistHotspotCount] = {
-    {ArtistHotspot::zorrid, 1, &ArtistMenus::Label1_Click, packArtists[0], 3, 1, 2},
-    {ArtistHotspot::kettro, 6, &ArtistMenus::Label6_Click, packArtists[1], 3, 3, 4},
-    {ArtistHotspot::vendrak, 7, &ArtistMenus::Label7_Click, packArtists[2], 4, 5, 6},
-    {ArtistHotspot::flannock, 3, &ArtistMenus::Label3_Click, packArtists[3], 4, 7, 8},
-    {ArtistHotspot::qvt, 2, &ArtistMenus::Label2_Click, packArtists[4], 4, 9, 10},
+constexpr ArtistHotspotDesign artistHotspots[] = {
+    {1, &ArtistMenus::Label1_Click, 3, 1, 2}, {6, &ArtistMenus::Label6_Click, 3, 3, 4},
+    {7, &ArtistMenus::Label7_Click, 4, 5, 6}, {3, &ArtistMenus::Label3_Click, 4, 7, 8},
+    {2, &ArtistMenus::Label2_Click, 4, 9, 10},
 };
+constexpr int artistHotspotCount = static_cast<int>(std::size(artistHotspots));
+static_assert(artistHotspotCount == packArtistCount, "pack/artists.tsv must list one artist per artist hotspot");
 
 // The red cross over the disc.
 constexpr int crossLines[2] = {11, 12};

@@ -15,6 +15,8 @@
 #include "platform/textbox.h"
 #include "platform/timer.h"
 
+#include <functional>
+
 FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), platform_(platform), host_(std::move(host)),
       skin_(QStringLiteral(":/skin/skin.png")), windowTwips_(*this, platform_.display), controls_(createControls()),
@@ -23,7 +25,7 @@ FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host
       hover_(artistLines(),
              {*controls_.closeHighlight, *controls_.musicHighlight, *controls_.infoHighlight,
               *controls_.contactHighlight},
-             *controls_.sndOn, *controls_.sndOff),
+             [this] { return music_.state() != MusicState::unavailable; }),
       disc_(*controls_.cd[0], *controls_.cd[1], line(design::crossLines[0]), line(design::crossLines[1])),
       music_(sound, platform_.beeper,
              {*controls_.sndOn, *controls_.sndOff, *controls_.animate, line(design::crossLines[0]),
@@ -95,9 +97,11 @@ FrmMainControls FrmMain::createControls()
     c.txtASCIIborder->setAccessibleName(QStringLiteral("Art area"));
     c.Timer1 = new Timer(this, design::timer1Interval);
 
-    for (const design::ArtistHotspotDesign& d : design::artistHotspots) {
-        const std::string name = artistShownName(d.artist.menuName, d.artist.displayName);
-        c.labels[static_cast<std::size_t>(d.label - 1)]->setAccessibleName(QString::fromStdString(name));
+    for (int hotspot = 0; hotspot < design::artistHotspotCount; ++hotspot) {
+        const PackArtist& artist = packArtists[hotspot];
+        const std::string name = artistShownName(artist.menuName, artist.displayName);
+        c.labels[static_cast<std::size_t>(design::artistHotspots[hotspot].label - 1)]->setAccessibleName(
+            QString::fromStdString(name));
     }
 
     setTabOrder(c.txtASCIIborder, c.Text1);
@@ -105,37 +109,39 @@ FrmMainControls FrmMain::createControls()
     return c;
 }
 
-std::array<HotspotLines, hoverHotspotCount> FrmMain::artistLines()
+std::vector<HotspotLines> FrmMain::artistLines()
 {
-    auto linesOf = [this](const design::ArtistHotspotDesign& d) {
-        return HotspotLines{line(d.upperLine), line(d.lowerLine)};
-    };
-    const auto& a = design::artistHotspots;
-    return {linesOf(a[0]), linesOf(a[1]), linesOf(a[2]), linesOf(a[3]), linesOf(a[4])};
+    std::vector<HotspotLines> lines;
+    for (const design::ArtistHotspotDesign& d : design::artistHotspots)
+        lines.push_back({line(d.upperLine), line(d.lowerLine)});
+    return lines;
 }
 
-std::array<ArtistMenuPlace, artistHotspotCount> FrmMain::artistMenuPlaces()
+std::vector<ArtistMenuPlace> FrmMain::artistMenuPlaces()
 {
-    std::array<ArtistMenuPlace, artistHotspotCount> places;
-    for (const design::ArtistHotspotDesign& d : design::artistHotspots)
-        places[static_cast<std::size_t>(d.hotspot)] = {d.artist.menuName, d.artist.displayName, d.menuPixelsLeft,
-                                                       &line(d.lowerLine)};
+    std::vector<ArtistMenuPlace> places;
+    for (int hotspot = 0; hotspot < design::artistHotspotCount; ++hotspot) {
+        const design::ArtistHotspotDesign& d = design::artistHotspots[hotspot];
+        const PackArtist& artist = packArtists[hotspot];
+        places.push_back({artist.menuName, artist.displayName, d.menuPixelsLeft, &line(d.lowerLine)});
+    }
     return places;
 }
 
+// Every control's events are connected here, once, when the window is
+// created. The menus' behaviours exist only from load to unload, so their
+// events reach them only then.
 void FrmMain::connectHandlers()
 {
     connectFunctionHotspots();
-    for (const design::ArtistHotspotDesign& d : design::artistHotspots) {
-        const int n = static_cast<int>(d.hotspot);
-        HotspotLabel* label = &Label(d.label);
-        connect(label, &PointerControl::mouseDown, this, [this, n] { hover_.artistMouseDown(n); });
-        connect(label, &PointerControl::mouseMove, this, [this, n] { hover_.artistMouseMove(n); });
-        connect(label, &PointerControl::mouseUp, this, [this, n] { hover_.artistMouseUp(n); });
-    }
+    connectArtistHotspots();
     ArtView* artView = controls_.txtASCIIborder;
     connect(artView, &ArtView::gotFocus, this, [this] { artArea_.txtASCIIborder_GotFocus(); });
     connect(artView, &ArtView::mouseMove, this, [this] { hover_.reset(); });
+    connect(artView, &ArtView::clicked, this, [this] {
+        if (colourSchemes_)
+            colourSchemes_->txtASCIIborder_Click();
+    });
     connect(controls_.Timer1, &Timer::tick, this, &FrmMain::Timer1_Timer);
     connect(controls_.animate, &Timer::tick, this, [this] { disc_.animate_Timer(); });
 }
@@ -156,7 +162,22 @@ void FrmMain::connectFunctionHotspots()
     connect(&Label(9), &PointerControl::clicked, this, [this] { packInfo_.Label9_Click(); });
     connect(controls_.sndOn, &PointerControl::clicked, this, [this] { music_.sndOn_Click(); });
     connect(controls_.sndOff, &PointerControl::clicked, this, [this] { music_.sndOff_Click(); });
-    connect(controls_.closeHighlight, &PointerControl::clicked, controls_.closeHighlight, &QWidget::hide);
+    connect(controls_.closeHighlight, &PointerControl::clicked, this, [this] { hover_.Image2_Click(); });
+}
+
+void FrmMain::connectArtistHotspots()
+{
+    for (int hotspot = 0; hotspot < design::artistHotspotCount; ++hotspot) {
+        HotspotLabel* label = &Label(design::artistHotspots[hotspot].label);
+        connect(label, &PointerControl::mouseDown, this, [this, hotspot] { hover_.artistMouseDown(hotspot); });
+        connect(label, &PointerControl::mouseMove, this, [this, hotspot] { hover_.artistMouseMove(hotspot); });
+        connect(label, &PointerControl::mouseUp, this, [this, hotspot] { hover_.artistMouseUp(hotspot); });
+        const auto click = design::artistHotspots[hotspot].click;
+        connect(label, &PointerControl::clicked, this, [this, click] {
+            if (artistMenus_)
+                std::invoke(click, *artistMenus_);
+        });
+    }
 }
 
 // The menus and the behaviours that answer them come into being together,
@@ -169,16 +190,6 @@ void FrmMain::ensureMenus()
     artistMenus_ = std::make_unique<ArtistMenus>(menus_->art(), *controls_.File1, artArea_, *this, platform_,
                                                  host_.appFolder, artistMenuPlaces());
     colourSchemes_ = std::make_unique<ColourSchemes>(menus_->schemes(), *controls_.txtASCIIborder, platform_);
-    for (const design::ArtistHotspotDesign& d : design::artistHotspots) {
-        connect(&Label(d.label), &PointerControl::clicked, this, [this, click = d.click] {
-            if (artistMenus_)
-                (artistMenus_.get()->*click)();
-        });
-    }
-    connect(controls_.txtASCIIborder, &ArtView::clicked, this, [this] {
-        if (colourSchemes_)
-            colourSchemes_->txtASCIIborder_Click();
-    });
 }
 
 LineControl& FrmMain::line(int number)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/catalogue/artarea.h"
 #include "art/catalogue/artistmenus.h"
@@ -53,7 +54,8 @@ public:
     static bool fileExists(const std::string& path);
 
     // The behaviours. The menus and the behaviours that answer them exist
-    // from the load handler until the window unloads.
+    // from the load handler until the window unloads; before and after,
+    // their accessors give nullptr.
     ArtArea& artArea() { return artArea_; }
     PackInfo& packInfo() { return packInfo_; }
     HoverFeedback& hover() { return hover_; }
@@ -61,8 +63,8 @@ public:
     MusicSwitches& music() { return music_; }
     WindowDrag& drag() { return drag_; }
     DisplayScaleAdaptation& scale() { return scale_; }
-    ArtistMenus& artistMenus() { return *artistMenus_; }
-    ColourSchemes& colourSchemes() { return *colourSchemes_; }
+    ArtistMenus* artistMenus() { return artistMenus_.get(); }
+    ColourSchemes* colourSchemes() { return colourSchemes_.get(); }
     Menus* menus() { return menus_.get(); }
 
     // Controls, by their design names and numbers.
@@ -91,8 +93,8 @@ protected:
 
 private:
     FrmMainControls createControls();
-    std::array<HotspotLines, hoverHotspotCount> artistLines();
-    std::array<ArtistMenuPlace, artistHotspotCount> artistMenuPlaces();
+    std::vector<HotspotLines> artistLines();
+    std::vector<ArtistMenuPlace> artistMenuPlaces();
     void connectHandlers();
     void connectArtistHotspots();
     void connectFunctionHotspots();

@@ -7,19 +7,15 @@
 #include "platform/regularfile.h"
 #include "platform/timer.h"
 
-namespace {
-constexpr float designTwipsPerPixel = 15;
-} // namespace
-
 void FrmMain::Form_Load()
 {
     if (platform_.display.twipsPerPixel().x != designTwipsPerPixel)
         scale_.resizeItAll();
     ensureMenus();
-    menus_->art().selectedN = -1;
+    artistMenus_->clearSelection();
     readyToShow_ = false;
     controls_.Timer1->setEnabled(true);
-    menus_->schemes().mnuGold().setChecked(true);
+    colourSchemes_->mnuGold_Click();
     disc_.restart();
 
     music_.startAtLoad();
@@ -60,17 +56,12 @@ void FrmMain::Label4_Click()
 
 void FrmMain::Form_Unload()
 {
-    // Each step runs whatever the one before did; the program ends in any case.
-    try {
-        colourSchemes_.reset();
-        artistMenus_.reset();
-        menus_.reset();
-    } catch (...) {
-    }
-    try {
-        music_.closeSound();
-    } catch (...) {
-    }
+    // None of these steps can fail (destructors and FSOUND_Close do not
+    // throw), so the program ends in any case.
+    colourSchemes_.reset();
+    artistMenus_.reset();
+    menus_.reset();
+    music_.closeSound();
     if (host_.endProgram)
         host_.endProgram();
 }

@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 
+#include "assets/iconsizes.h"
+
 QCursor handPointer()
 {
     // The fingertip is the hot spot.
@@ -17,7 +19,7 @@ QIcon programIcon()
 {
     // Qt decodes each picture as it is added: about 1.5 ms for the five.
     QIcon icon;
-    for (int size : {16, 32, 48, 128, 256})
+    for (int size : iconSizes)
         icon.addFile(QStringLiteral(":/icon/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -52,8 +52,8 @@ DisplayScaleAdaptation::DisplayScaleAdaptation(FrmMainControls& controls, Window
 void DisplayScaleAdaptation::resizeItAll()
 {
     const TwipsPerPixel tpp = display_.twipsPerPixel();
-    const double fx = static_cast<double>(tpp.x) / 15;
-    const double fy = static_cast<double>(tpp.y) / 15;
+    const double fx = static_cast<double>(tpp.x) / designTwipsPerPixel;
+    const double fy = static_cast<double>(tpp.y) / designTwipsPerPixel;
 
     window_.setSize(static_cast<float>(window_.width() * fx), window_.height());
     window_.setSize(window_.width(), static_cast<float>(window_.height() * fy));

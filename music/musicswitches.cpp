@@ -13,39 +13,38 @@ constexpr int softwareChannels = 32;
 MusicSwitches::MusicSwitches(SoundLibrary& sound, Beeper& beeper, MusicControls controls, std::string songPath)
     : sound_(sound), beeper_(beeper), controls_(controls), songPath_(std::move(songPath))
 {
+    setState(MusicState::unavailable);
 }
 
-void MusicSwitches::showMusicState(bool playing)
+// The switch offered is the one that changes the state; the disc turns
+// exactly while the music plays, and the cross is up whenever it does not.
+void MusicSwitches::setState(MusicState state)
 {
-    // The timer follows the switch, and the cross is up exactly while the
-    // timer is off.
+    state_ = state;
+    const bool playing = state == MusicState::playing;
     controls_.sndOff.setVisible(playing);
-    controls_.sndOn.setVisible(!playing);
-    controls_.animate.setEnabled(!controls_.sndOff.isHidden());
-    controls_.cross1.setVisible(!controls_.animate.isEnabled());
-    controls_.cross2.setVisible(!controls_.animate.isEnabled());
+    controls_.sndOn.setVisible(state == MusicState::stopped);
+    controls_.animate.setEnabled(playing);
+    controls_.cross1.setVisible(!playing);
+    controls_.cross2.setVisible(!playing);
 }
 
 void MusicSwitches::startAtLoad()
 {
-    try {
-        if (!sound_.FSOUND_Init(mixRate, softwareChannels, 0))
-            return;
-        songHandle_ = sound_.FMUSIC_LoadSong(songPath_);
-        if (songHandle_ == 0)
-            return;
-        if (!sound_.FMUSIC_PlaySong(songHandle_))
-            return;
-        showMusicState(true);
-    } catch (...) {
-    }
+    if (!sound_.FSOUND_Init(mixRate, softwareChannels, 0))
+        return;
+    songHandle_ = sound_.FMUSIC_LoadSong(songPath_);
+    if (songHandle_ == 0)
+        return;
+    if (sound_.FMUSIC_PlaySong(songHandle_))
+        setState(MusicState::playing);
 }
 
 void MusicSwitches::sndOff_Click()
 {
     sound_.FMUSIC_StopSong(songHandle_);
     songHandle_ = 0;
-    showMusicState(false);
+    setState(MusicState::stopped);
 }
 
 void MusicSwitches::sndOn_Click()
@@ -56,5 +55,5 @@ void MusicSwitches::sndOn_Click()
         return;
     }
     if (sound_.FMUSIC_PlaySong(songHandle_))
-        showMusicState(true);
+        setState(MusicState::playing);
 }

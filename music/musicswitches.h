@@ -19,28 +19,34 @@ struct MusicControls {
     LineControl& cross2;
 };
 
-// Background music: the start at load and the two switches, with the disc
-// animation and the red cross kept in step.
+// Whether the background music plays. Unavailable: the start at load failed,
+// and no switch is offered for the rest of the run.
+enum class MusicState { unavailable, stopped, playing };
+
+// Background music: the start at load and the two switches. The state is a
+// value kept here; the switches, the disc animation's timer and the red cross
+// show it.
 class MusicSwitches {
 public:
     MusicSwitches(SoundLibrary& sound, Beeper& beeper, MusicControls controls, std::string songPath);
 
-    // Any failure ends the start quietly: the switches stay hidden and the
-    // cross stays up, so the music is unavailable for this run.
+    // Any failure ends the start quietly: the music stays unavailable.
     void startAtLoad();
     void sndOn_Click();
     void sndOff_Click();
     // Closes the sound library when the window unloads.
     void closeSound() { sound_.FSOUND_Close(); }
 
+    MusicState state() const { return state_; }
     SongHandle songHandle() const { return songHandle_; }
 
 private:
-    void showMusicState(bool playing);
+    void setState(MusicState state);
 
     SoundLibrary& sound_;
     Beeper& beeper_;
     MusicControls controls_;
     std::string songPath_;
+    MusicState state_ = MusicState::unavailable;
     SongHandle songHandle_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "music/openmptsdlbackend.h"
 
+#include "music/softlimit.h"
 #include "music/songdecoder.h"
 
 #include <SDL.h>
@@ -131,6 +132,7 @@ void OpenMptSdlBackend::mix(float* interleavedStereo, std::size_t frames)
         song_->render(mixRate_, interleavedStereo, frames);
     else
         std::fill(interleavedStereo, interleavedStereo + stereo * frames, 0.0f);
+    softLimit(interleavedStereo, stereo * frames);
 }
 
 // Swaps the song under the lock; the old one is freed after the lock is

@@ -26,43 +26,62 @@ SoundLibrary::~SoundLibrary()
 
 // The channel count and flags are accepted for the classic signature only:
 // the module player mixes every channel of the song itself.
-bool SoundLibrary::FSOUND_Init(int mixRate, int, unsigned)
+bool SoundLibrary::FSOUND_Init(int mixRate, int, unsigned) noexcept
 {
     if (deviceOpen_)
         return true;
     if (mixRate < minMixRate || mixRate > maxMixRate)
         return false;
-    deviceOpen_ = backend_->openDevice(mixRate);
+    try {
+        deviceOpen_ = backend_->openDevice(mixRate);
+    } catch (...) {
+        deviceOpen_ = false;
+    }
     return deviceOpen_;
 }
 
-SongHandle SoundLibrary::FMUSIC_LoadSong(const std::string& path)
+SongHandle SoundLibrary::FMUSIC_LoadSong(const std::string& path) noexcept
 {
     // The previous song is released by the load, whatever its outcome,
     // so its handle goes stale now.
     currentSong_ = 0;
-    if (path.empty() || !backend_->load(path))
+    try {
+        if (path.empty() || !backend_->load(path))
+            return 0;
+    } catch (...) {
         return 0;
+    }
     currentSong_ = issueHandle();
     return currentSong_;
 }
 
-bool SoundLibrary::FMUSIC_PlaySong(SongHandle song)
+bool SoundLibrary::FMUSIC_PlaySong(SongHandle song) noexcept
 {
     if (!isCurrentSong(song) || !deviceOpen_)
         return false;
-    return backend_->play();
+    try {
+        return backend_->play();
+    } catch (...) {
+        return false;
+    }
 }
 
-void SoundLibrary::FMUSIC_StopSong(SongHandle song)
+void SoundLibrary::FMUSIC_StopSong(SongHandle song) noexcept
 {
-    if (isCurrentSong(song))
+    if (!isCurrentSong(song))
+        return;
+    try {
         backend_->stop();
+    } catch (...) {
+    }
 }
 
-void SoundLibrary::FSOUND_Close()
+void SoundLibrary::FSOUND_Close() noexcept
 {
-    backend_->close();
+    try {
+        backend_->close();
+    } catch (...) {
+    }
     deviceOpen_ = false;
     currentSong_ = 0;
 }

@@ -10,12 +10,15 @@
 
 #include "platform/namesort.h"
 #include "platform/pathbytes.h"
+#include "platform/systemdpi.h"
 
 #include <filesystem>
 #include <system_error>
 
 TwipsPerPixel QtDisplay::twipsPerPixel() const
 {
+    if (const std::optional<DotsPerInch> dpi = systemDotsPerInch())
+        return {static_cast<float>(1440.0 / dpi->x), static_cast<float>(1440.0 / dpi->y)};
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {};

@@ -8,12 +8,6 @@ TwipGeometry::TwipGeometry(QWidget& widget, const DisplayScale& display, TwipRec
     apply();
 }
 
-void TwipGeometry::setRect(const TwipRect& rect)
-{
-    rect_ = rect;
-    apply();
-}
-
 void TwipGeometry::setLeft(float value)
 {
     rect_.left = value;

@@ -12,7 +12,6 @@ public:
     TwipGeometry(QWidget& widget, const DisplayScale& display, TwipRect rect);
 
     const TwipRect& rect() const { return rect_; }
-    void setRect(const TwipRect& rect);
 
     float left() const { return rect_.left; }
     float top() const { return rect_.top; }

@@ -13,9 +13,12 @@ struct TwipRect {
     float height = 0;
 };
 
+// The scale the design is laid out at: 15 twips per pixel, 96 dots per inch.
+constexpr float designTwipsPerPixel = 15;
+
 struct TwipsPerPixel {
-    float x = 15;
-    float y = 15;
+    float x = designTwipsPerPixel;
+    float y = designTwipsPerPixel;
 };
 
 // The whole-pixel rectangle a twip rectangle covers: each edge is rounded on

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures and builds into a folder.
-# Usage: scripts/build.sh BUILD_DIR [CMAKE_OPTION...]
 set -euo pipefail
+usage="Usage: scripts/build.sh BUILD_DIR [CMAKE_OPTION...]
+Installs what is missing (scripts/setup.sh), then configures and builds into BUILD_DIR,
+for example: scripts/build.sh build -DCMAKE_BUILD_TYPE=Release"
+case "${1:-}" in
+  "") echo "$usage" >&2; exit 2 ;;
+  -h | --help) echo "$usage"; exit 0 ;;
+esac
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
 shift

@@ -13,7 +13,7 @@ targets=(fuzz_arttext fuzz_xmmodule)
 "$root/scripts/setup.sh"
 found="$(mktemp -d)"
 trap 'rm -rf "$found"' EXIT
-if ! { CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DORVELLE_FUZZ=ON -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF &&
+if ! { CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DORVELLE_FUZZ=ON -DORVELLE_WERROR=ON -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF &&
        cmake --build "$build" --target "${targets[@]}" --parallel "$(nproc)"; } >"$found/build.log" 2>&1; then
   cat "$found/build.log"
   echo "fuzz targets: build FAILED"

@@ -37,17 +37,17 @@ const QString selectionMark = QStringLiteral("\u00BB ");
 
 ArtistMenus::ArtistMenus(ArtMenu& menu, FileListBox& file1, ArtArea& artArea, QWidget& window,
                          const Platform& platform, std::string packFolder,
-                         std::array<ArtistMenuPlace, artistHotspotCount> places)
+                         std::vector<ArtistMenuPlace> places)
     : menu_(menu), file1_(file1), artArea_(artArea), window_(window), platform_(platform),
       packFolder_(std::move(packFolder)), places_(std::move(places))
 {
 }
 
-void ArtistMenus::openArtist(ArtistHotspot hotspot)
+void ArtistMenus::openArtistMenu(int hotspot)
 {
     // The menu opens one pixel below the hotspot's lower line, a few pixels
     // left of its start.
-    const ArtistMenuPlace& place = places_[static_cast<std::size_t>(hotspot)];
+    const ArtistMenuPlace& place = places_.at(static_cast<std::size_t>(hotspot));
     const TwipsPerPixel tpp = platform_.display.twipsPerPixel();
     const float x = place.lowerLine->x1() - static_cast<float>(place.pixelsLeft) * tpp.x;
     const float y = place.lowerLine->y1() + tpp.y;
@@ -81,7 +81,7 @@ int ArtistMenus::listArtFiles(const std::string& n)
         if (!isArtFile(name))
             continue;
         menu_.ensureArtItem(count);
-        const bool marked = count == menu_.selectedN && n == curNfo_;
+        const bool marked = count == selectedN_ && n == curNfo_;
         const QString caption = pathText(name.substr(0, name.size() - 4));
         menu_.setArtItem(count, marked ? selectionMark + caption : caption, file1_.path() + '/' + name);
         ++count;
@@ -101,6 +101,6 @@ void ArtistMenus::mnuArt01_Click(int index)
     // The choice is recorded before the file is read, so it stays recorded
     // even when the file cannot be read.
     curNfo_ = showingArtist_;
-    menu_.selectedN = static_cast<std::int16_t>(index);
+    selectedN_ = static_cast<std::int16_t>(index);
     artArea_.fillBox(menu_.mnuArt01(index).tag);
 }

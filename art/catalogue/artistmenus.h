@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -10,10 +11,6 @@ class ArtMenu;
 class FileListBox;
 class LineControl;
 class QWidget;
-
-// The five artist hotspots, left to right across the skin.
-enum class ArtistHotspot { zorrid, kettro, vendrak, flannock, qvt };
-constexpr int artistHotspotCount = 5;
 
 // The name an artist is shown by: the display name m, or n when m is empty.
 inline std::string artistShownName(const std::string& n, const std::string& m)
@@ -31,25 +28,34 @@ struct ArtistMenuPlace {
 
 // The artist hotspots' pop-up menus: listing an artist's folder into the
 // art menu, marking the item chosen last, and showing the chosen file.
+// It owns the record of the last choice (curNfo, selectedN) and of the artist
+// whose menu was opened last (showingArtist).
 class ArtistMenus {
 public:
+    // places: one per artist hotspot, numbered from 0, left to right.
     ArtistMenus(ArtMenu& menu, FileListBox& file1, ArtArea& artArea, QWidget& window, const Platform& platform,
-                std::string packFolder, std::array<ArtistMenuPlace, artistHotspotCount> places);
+                std::string packFolder, std::vector<ArtistMenuPlace> places);
 
-    void Label1_Click() { openArtist(ArtistHotspot::zorrid); }
-    void Label6_Click() { openArtist(ArtistHotspot::kettro); }
-    void Label7_Click() { openArtist(ArtistHotspot::vendrak); }
-    void Label3_Click() { openArtist(ArtistHotspot::flannock); }
-    void Label2_Click() { openArtist(ArtistHotspot::qvt); }
+    // The clicks on the artist hotspots' labels, hotspots 0 to 4 from left to
+    // right: each opens its artist's menu below the hotspot.
+    void Label1_Click() { openArtistMenu(0); }
+    void Label6_Click() { openArtistMenu(1); }
+    void Label7_Click() { openArtistMenu(2); }
+    void Label3_Click() { openArtistMenu(3); }
+    void Label2_Click() { openArtistMenu(4); }
     void mnuArt01_Click(int index);
 
     void makeMenu(const std::string& n, float x, float y, const std::string& m);
+    // No art item counts as chosen: the load handler's start state.
+    void clearSelection() { selectedN_ = -1; }
 
     const std::string& showingArtist() const { return showingArtist_; }
+    // The artist and the index of the art item chosen last; -1 for none.
     const std::string& curNfo() const { return curNfo_; }
+    std::int16_t selectedN() const { return selectedN_; }
 
 private:
-    void openArtist(ArtistHotspot hotspot);
+    void openArtistMenu(int hotspot);
     int listArtFiles(const std::string& n);
     void showNoArt(const std::string& n, const std::string& m);
 
@@ -59,7 +65,8 @@ private:
     QWidget& window_;
     Platform platform_;
     std::string packFolder_;
-    std::array<ArtistMenuPlace, artistHotspotCount> places_;
+    std::vector<ArtistMenuPlace> places_;
     std::string showingArtist_;
     std::string curNfo_;
+    std::int16_t selectedN_ = -1;
 };

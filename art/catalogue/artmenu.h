@@ -3,7 +3,6 @@
 #include <QMenu>
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +15,7 @@ struct ArtItem {
     std::string tag;
 };
 
-// The art menu mnuArtist1 with its item array mnuArt01, and the index of the
-// item chosen last.
+// The art menu mnuArtist1 with its item array mnuArt01.
 class ArtMenu {
 public:
     ArtMenu();
@@ -35,8 +33,6 @@ public:
     void setArtItem(int index, const QString& caption, const std::string& tag);
     // Index of the art item an action belongs to, or -1.
     int artItemIndex(const QAction* action) const;
-
-    std::int16_t selectedN = -1;
 
 private:
     std::unique_ptr<QMenu> mnuArtist1_;

@@ -1,8 +1,9 @@
 // Decoding speed of the pack's module through the path the audio callback
 // uses, with no audio device: SongDecoder::render into float stereo buffers
-// of the callback's size. "x_realtime" is seconds of music per second; at
+// of the callback's size, then the soft limiter over them. "x_realtime" is seconds of music per second; at
 // the callback's pace, "cpu_percent" is the share of one core it takes.
 #include "music/openmptsdlbackend.h"
+#include "music/softlimit.h"
 #include "music/songdecoder.h"
 
 #include <benchmark/benchmark.h>
@@ -39,6 +40,7 @@ void renderSixtySeconds(benchmark::State& state)
         song->rewind();
         for (long done = 0; done < totalFrames; done += OpenMptSdlBackend::bufferFrames) {
             song->render(mixRate, buffer.data(), OpenMptSdlBackend::bufferFrames);
+            softLimit(buffer.data(), buffer.size());
             benchmark::DoNotOptimize(buffer.data());
         }
         benchmark::ClobberMemory();
@@ -66,6 +68,7 @@ void renderAtCallbackPace(benchmark::State& state)
         auto next = std::chrono::steady_clock::now();
         for (long done = 0; done < long{pacedSeconds} * mixRate; done += static_cast<long>(frames)) {
             song->render(mixRate, buffer.data(), frames);
+            softLimit(buffer.data(), buffer.size());
             benchmark::DoNotOptimize(buffer.data());
             next += period;
             std::this_thread::sleep_until(next);

@@ -11,6 +11,26 @@
 
 namespace {
 
+// A path of MAX_PATH characters or more opens only in its extended form
+// ("\\?\C:\..." or "\\?\UNC\server\..."), which Windows takes as it
+// stands: the full path, with backslashes and without "." or "..".
+std::wstring longPathForm(const std::wstring& path)
+{
+    if (path.size() < MAX_PATH || path.rfind(L"\\\\?\\", 0) == 0 || path.rfind(L"\\\\.\\", 0) == 0)
+        return path;
+    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return path;
+    std::wstring full(size, L'\0');
+    const DWORD written = ::GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    if (written == 0 || written >= size)
+        return path;
+    full.resize(written);
+    if (full.rfind(L"\\\\", 0) == 0)
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
 // The path as Windows wants it; nothing when the bytes are not UTF-8.
 std::optional<std::wstring> widePath(const std::string& path)
 {
@@ -22,7 +42,7 @@ std::optional<std::wstring> widePath(const std::string& path)
         return std::nullopt;
     std::wstring wide(static_cast<std::size_t>(wideSize), L'\0');
     ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), wideSize);
-    return wide;
+    return longPathForm(wide);
 }
 
 // A file on a disk: pipes and character devices (NUL, CON, COM1) are of

@@ -9,6 +9,7 @@
 #include "doubles/fakesoundbackend.h"
 #include "mainwindow/frmmain.h"
 #include "music/soundlibrary.h"
+#include "platform/timer.h"
 
 class TestApplication : public QObject {
     Q_OBJECT
@@ -16,7 +17,10 @@ private slots:
     void startUpHandsOverOnce()
     {
         FakePlatform fakes;
-        SoundLibrary sound(std::make_unique<FakeSoundBackend>());
+        // Each load of the main window loads the song once: the engine counts the loads.
+        auto backend = std::make_unique<FakeSoundBackend>();
+        const FakeSoundBackend& engine = *backend;
+        SoundLibrary sound(std::move(backend));
         QTemporaryDir pack;
         Application app(fakes.platform(), sound, QFile::encodeName(pack.path()).toStdString());
         app.start();
@@ -28,11 +32,14 @@ private slots:
         FrmMain* main = app.frmMain();
         QVERIFY(!main->isVisible());
         // Later ticks of the splash's Timer1 find the window loaded.
-        QTest::qWait(50);
-        QCOMPARE(app.frmMain(), main);
+        int laterTicks = 0;
+        QObject::connect(&splash->Timer1(), &Timer::tick, splash, [&laterTicks] { ++laterTicks; });
+        QTRY_VERIFY_WITH_TIMEOUT(laterTicks >= 3, 5000);
+        QCOMPARE(engine.loadCalls, 1);
 
         QTRY_VERIFY_WITH_TIMEOUT(main->isVisible(), 10000);
         QTRY_VERIFY(splash.isNull());
+        QCOMPARE(engine.loadCalls, 1);
     }
 };
 

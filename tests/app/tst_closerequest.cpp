@@ -135,7 +135,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(viewer.app.frmMain() && viewer.app.frmMain()->isVisible(), 10000);
         FrmMain* main = viewer.app.frmMain();
 
-        QCOMPARE(runProgramLoop([main] { main->artistMenus().Label6_Click(); }), 0);
+        QCOMPARE(runProgramLoop([main] { main->artistMenus()->Label6_Click(); }), 0);
         const std::optional<bool>& loadedOnReturn =
             withArt ? viewer.menus.mainLoadedOnReturn : viewer.box.mainLoadedOnReturn;
         QVERIFY2(loadedOnReturn.has_value(), "the menu or box was not opened");

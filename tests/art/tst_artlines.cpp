@@ -80,6 +80,9 @@ void TestArtLines::linesMatchThePlainRule_data()
         loneCrAt[at] = '\r';
         QTest::addRow("lone CR at %zu", at) << loneCrAt;
     }
+    // The line's search for its end stops one byte before a lone LF.
+    QTest::newRow("lone LF just past a long line's search")
+        << "A\r\n" + std::string(block + 1, 'x') + "\n" + std::string(10, 'y') + "\r\nB";
     QTest::newRow("many empty lines") << "X" + repeated("\r\n", 5000);
     QTest::newRow("many short lines") << repeated("ab\r\n", 3000) + "end";
     QTest::newRow("random line ends") << randomText(200'000, "\r\n\rX", 1);

@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -8,8 +10,6 @@
 #include <vector>
 
 #include "art/artlines.h"
-#include "art/cp437.h"
-#include "art/cp437string.h"
 #include "art/glyphfont.h"
 #include "art/glyphpainter.h"
 
@@ -18,9 +18,9 @@ namespace {
 const QRgb lit = qRgb(0xFF, 0xFF, 0xFF);
 
 // The text painted white on black by the viewer's painting code and font.
-QImage paint(const QByteArray& text, QSizeF cell = QSizeF(6, 8))
+QImage paint(const QByteArray& text, QSizeF cell = QSizeF(6, 8), const GlyphFont& font = GlyphFont::builtIn())
 {
-    GlyphPainter painter;
+    GlyphPainter painter(font);
     painter.setColours(Qt::white, Qt::black);
     painter.setGrid(CellGrid(cell));
     return painter.renderAll(ArtLines(std::make_shared<const std::string>(text.toStdString())));
@@ -61,6 +61,8 @@ class TestGlyphs : public QObject {
 private slots:
     void builtInFontIsComplete();
     void fontRejectsWrongSizes();
+    void unreadableFontFallsBackToBlank_data();
+    void unreadableFontFallsBackToBlank();
     void fullBlocksMakeOneRectangle();
     void shadesGrowDarker();
     void halfBlocksFillTheirHalves_data();
@@ -70,7 +72,6 @@ private slots:
     void imageIsExactlyTheText();
     void fractionalCellsTileWithoutGaps();
     void cellEdgesAgreeWithCellLookup();
-    void cp437Table();
 };
 
 void TestGlyphs::builtInFontIsComplete()
@@ -85,6 +86,37 @@ void TestGlyphs::fontRejectsWrongSizes()
     QVERIFY(!GlyphFont::fromBytes(QByteArray(2049, '\0')));
     QVERIFY(!GlyphFont::fromBytes(QByteArray()));
     QVERIFY(!GlyphFont::fromFile(":/no/such/font.bin"));
+}
+
+void TestGlyphs::unreadableFontFallsBackToBlank_data()
+{
+    QTest::addColumn<QByteArray>("content");  // null: no file at all
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("cut short") << QByteArray(GlyphFont::byteSize - 1, '\xFF') << false;
+    QTest::newRow("too long") << QByteArray(GlyphFont::byteSize + 1, '\xFF') << false;
+    QTest::newRow("a whole font") << QByteArray(GlyphFont::byteSize, '\xFF') << true;
+}
+
+// A font that cannot be read gives a warning naming it and paints every
+// glyph as background, at the usual size.
+void TestGlyphs::unreadableFontFallsBackToBlank()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, loads);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("font.bin");
+    if (!content.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    if (!loads) {
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QString("The art font %1 is missing or damaged").arg(path)));
+    }
+    const GlyphFont font = GlyphFont::fromFileOrBlank(path);
+    const QImage image = paint("\xDB\xDB\r\n\xDB\xDB", QSizeF(6, 8), font);
+    QCOMPARE(image.size(), QSize(12, 16));
+    QCOMPARE(countLit(image), loads ? 12 * 16 : 0);
 }
 
 void TestGlyphs::fullBlocksMakeOneRectangle()
@@ -205,16 +237,6 @@ void TestGlyphs::cellEdgesAgreeWithCellLookup()
     const CellGrid design = CellGrid::forScale(TwipsPerPixel{15, 15});
     QCOMPARE(design.cellSize(), QSizeF(6, 8));
     QCOMPARE(CellGrid::forScale(TwipsPerPixel{12, 12}).cellSize(), QSizeF(7.5, 10));
-}
-
-void TestGlyphs::cp437Table()
-{
-    QCOMPARE(cp437ToString("\x01\x1F" "Az\x7F\x80\xB0\xDB\xE1\xFE"), QString::fromUtf8("☺▼Az⌂Ç░█ß■"));
-    std::set<char16_t> seen;
-    for (int byte = 0; byte < 256; ++byte) {
-        seen.insert(cp437ToUnicode(static_cast<unsigned char>(byte)));
-    }
-    QCOMPARE(seen.size(), std::size_t(255)); // 0x00 and 0x20 are both a space
 }
 
 QTEST_GUILESS_MAIN(TestGlyphs)

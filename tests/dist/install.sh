@@ -2,16 +2,23 @@
 # The installed viewer: `cmake --install` into a fresh prefix lays out the
 # program beside its pack, the launcher link, the menu entry, the metainfo and
 # the icons, and the launcher started from another folder shows the pack.
-# Usage: install.sh PROGRAM CMAKE BUILD_DIR SOURCE_DIR ART_RENDER
+# Usage: install.sh PROGRAM CMAKE BUILD_DIR SOURCE_DIR ART_RENDER LIBDIR BINDIR DATADIR DATAROOTDIR "ICON_SIZES..."
+# (LIBDIR to DATAROOTDIR: the build's GNUInstallDirs folders, relative to the prefix)
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
 CMAKE=$2 BUILD=$3 SOURCE=$4
 E2E_ART_RENDER=$5
+read -ra ICON_SIZES <<<"${10}"
 PREFIX=$E2E_TMP/prefix
-FOLDER=$PREFIX/lib/orvelle-art-viewer
-LAUNCHER=$PREFIX/bin/orvelle-art-viewer
-APPLICATIONS=$PREFIX/share/applications
+for dir in "$6" "$7" "$8" "$9"; do
+    [[ -n $dir && $dir != /* ]] || e2e_abort "install folders must be relative to the prefix, not '$dir'"
+done
+FOLDER=$PREFIX/$6/orvelle-art-viewer
+LAUNCHER=$PREFIX/$7/orvelle-art-viewer
+DATA=$PREFIX/$8
+APPLICATIONS=$DATA/applications
+DOC=$PREFIX/$9/doc/orvelle-art-viewer
 
 for tool in desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || e2e_abort "$tool is not installed (see scripts/setup.sh)"
@@ -38,7 +45,7 @@ e2e_check_true "the pack's files lie beside the program, unchanged" \
     diff -r --exclude=CMakeLists.txt --exclude=artists.tsv --exclude=orvelle-art-viewer \
     --exclude=orvelle-sound-engine.so "$SOURCE/pack" "$FOLDER"
 e2e_check_true "the licence is installed as the copyright file" \
-    cmp -s "$SOURCE/LICENSE" "$PREFIX/share/doc/orvelle-art-viewer/copyright"
+    cmp -s "$SOURCE/LICENSE" "$DOC/copyright"
 e2e_check "the five artist folders" \
     "$(find "$FOLDER" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort | tr '\n' ' ')" \
     "flannock kettro qvt vendrak zorrid "
@@ -56,13 +63,14 @@ desktop=$(find "$APPLICATIONS" -name '*.desktop' | head -n 1)
 e2e_check_true "the menu entry validates" validates desktop-file-validate "$desktop"
 e2e_check "the menu entry starts the launcher" "$(sed -n 's/^Exec=//p' "$desktop")" "$(basename "$LAUNCHER")"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
-metainfo=$PREFIX/share/metainfo/$(basename "$desktop" .desktop).metainfo.xml
+metainfo=$DATA/metainfo/$(basename "$desktop" .desktop).metainfo.xml
 e2e_check_true "the metainfo validates" validates appstreamcli validate --no-net "$metainfo"
 e2e_check "the metainfo launches the menu entry" \
     "$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")" "$(basename "$desktop")"
-for size in 16 32 48 128 256; do
+((${#ICON_SIZES[@]} > 0)) || e2e_abort "no icon sizes given"
+for size in "${ICON_SIZES[@]}"; do
     e2e_check "the ${size} px icon" \
-        "$(identify -format '%wx%h' "$PREFIX/share/icons/hicolor/${size}x${size}/apps/$icon.png" 2>&1)" "${size}x${size}"
+        "$(identify -format '%wx%h' "$DATA/icons/hicolor/${size}x${size}/apps/$icon.png" 2>&1)" "${size}x${size}"
 done
 
 # Started from another folder, the installed program finds its pack.

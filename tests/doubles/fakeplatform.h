@@ -13,7 +13,7 @@
 // since tests can lay out folders of their own.
 
 struct FakeDisplay final : DisplayScale {
-    TwipsPerPixel value{15, 15};
+    TwipsPerPixel value; // the design's scale
     TwipsPerPixel twipsPerPixel() const override { return value; }
 };
 

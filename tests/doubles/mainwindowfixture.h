@@ -15,7 +15,7 @@
 // pack from a temporary folder that each test fills as it needs.
 class MainWindowFixture {
 public:
-    explicit MainWindowFixture(TwipsPerPixel twipsPerPixel = {15, 15});
+    explicit MainWindowFixture(TwipsPerPixel twipsPerPixel = {});
     ~MainWindowFixture();
 
     // Creates the window (controls placed at the display's scale); load()

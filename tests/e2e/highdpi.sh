@@ -12,6 +12,8 @@ HOTSPOTS=("112 137" "192 137" "282 137" "376 137" "440 137")
 KETTRO=(192 137)
 BODY=(300 60)
 
+gold_text() { (($(e2e_count "$1" "${E2E_ART_AREA[@]}" "$E2E_GOLD") >= 5000)); }
+
 # The rows of the frame lines hold no white while nothing is lit.
 lines_lit() { [[ $(e2e_count "$1" 55 120 420 1 "$E2E_WHITE") != 0 || $(e2e_count "$1" 55 154 420 1 "$E2E_WHITE") != 0 ]]; }
 lines_unlit() { ! lines_lit "$1"; }
@@ -23,6 +25,8 @@ measure() {
     e2e_launch SDL_AUDIODRIVER=nosuchdriver
     e2e_wait_main
     echo "${E2E_W}x${E2E_H}" >"$E2E_TMP/$name.size"
+    e2e_shot_until "$name-art" gold_text || e2e_fail "$name: the information text shows"
+    e2e_pixels "$E2E_SHOT" "${E2E_ART_AREA[@]}" | md5sum >"$E2E_TMP/$name.art"
     e2e_move "${BODY[@]}"
     e2e_shot_until "$name-rest" lines_unlit || e2e_fail "$name: frame lines unlit at rest"
     rest=$E2E_SHOT
@@ -44,12 +48,18 @@ measure() {
 
 e2e_start_xvfb
 measure dpi96
-echo "Xft.dpi: $DPI" | xrdb -merge
-e2e_check "the server reports the new scale" "$(xrdb -query | awk '$1 == "Xft.dpi:" { print $2 }')" "$DPI"
+e2e_set_dpi "$DPI"
+e2e_check "the desktop reports the new scale" "$(e2e_dpi)" "$DPI"
 measure "dpi$DPI"
 
 e2e_check "main window size at $DPI dpi" "$(cat "$E2E_TMP/dpi$DPI.size")" 537x582
-e2e_check_true "the program sees $DPI dpi: its menu text is taller ($(cat "$E2E_TMP/dpi96.menu") -> $(cat "$E2E_TMP/dpi$DPI.menu") px)" \
+# The art area's font keeps its size in points, so at a higher scale the same
+# text covers more pixels and the area looks different.
+e2e_check_true "the program sees $DPI dpi: the art area's text is drawn larger" \
+    test "$(cat "$E2E_TMP/dpi$DPI.art")" != "$(cat "$E2E_TMP/dpi96.art")"
+# Wine draws menus with a substitute font of a fixed pixel size; the menu
+# text grows only on a native desktop.
+[[ $E2E_RUNNER == wine ]] || e2e_check_true "the program sees $DPI dpi: its menu text is taller ($(cat "$E2E_TMP/dpi96.menu") -> $(cat "$E2E_TMP/dpi$DPI.menu") px)" \
     test "$(cat "$E2E_TMP/dpi$DPI.menu")" -gt "$(cat "$E2E_TMP/dpi96.menu")"
 while read -r line96 && read -r lineDpi <&3; do
     e2e_check "at $DPI dpi the ${line96%%:*} lights the same pixels as at 96 dpi" "$lineDpi" "$line96"

@@ -21,6 +21,11 @@ E2E_PACK=$(dirname "$E2E_PROGRAM")
 E2E_SKIN=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")/../../assets/skin/skin.png")
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/orvelle-e2e.XXXXXX")
 E2E_FAILURES=0
+# What starts the program: nothing for a native program; for a Windows program
+# (E2E_RUNNER=wine) wine, with a private prefix (tests/windows/wine.sh).
+E2E_RUNNER=${E2E_RUNNER:-native}
+E2E_LAUNCHER=()
+E2E_SETTINGS=()
 E2E_XVFB_PID=
 E2E_PID=
 E2E_TITLE='^Quillfen Art Pack 01$'
@@ -39,6 +44,7 @@ E2E_RED='#FF0000'
 
 e2e_cleanup() {
     [[ -z $E2E_PID ]] || e2e_stop_viewer
+    e2e_runner_cleanup
     if [[ -n $E2E_XVFB_PID ]]; then
         kill "$E2E_XVFB_PID" 2>/dev/null
         wait "$E2E_XVFB_PID" 2>/dev/null
@@ -82,6 +88,7 @@ e2e_check_true() {
 }
 
 e2e_finish() {
+    e2e_runner_finish
     # A sanitizer build reports faults on the viewer's error output.
     if grep -q -E 'ERROR: AddressSanitizer|runtime error:' "$E2E_TMP/viewer.log" 2>/dev/null; then
         e2e_fail "the viewer reported a fault:"
@@ -111,6 +118,20 @@ e2e_poll() {
 
 # ----------------------------------------------------------- display, program
 
+# The display's scale as the program reads it: X resources for a native
+# program. e2e_set_dpi DPI; e2e_dpi prints the scale now set.
+e2e_set_dpi() { echo "Xft.dpi: $1" | xrdb -merge; }
+e2e_dpi() { xrdb -query | awk '$1 == "Xft.dpi:" { print $2 }'; }
+
+# Hooks of the runner: a native program needs none of them.
+e2e_runner_cleanup() { :; }
+e2e_runner_finish() { :; }
+
+if [[ $E2E_RUNNER == wine ]]; then
+    # shellcheck source=tests/windows/wine.sh
+    source "$(dirname "${BASH_SOURCE[0]}")/../windows/wine.sh"
+fi
+
 # Starts a private Xvfb on a free display and points DISPLAY at it. It never
 # resets, so resources loaded with xrdb stay while clients come and go.
 e2e_start_xvfb() {
@@ -135,7 +156,7 @@ e2e_copy_pack() {
 # Without a sound driver named the silent one is used.
 e2e_launch() {
     local program=$E2E_PROGRAM
-    local settings=(ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR="$E2E_TMP" SDL_AUDIODRIVER=dummy)
+    local settings=(ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR="$E2E_TMP" SDL_AUDIODRIVER=dummy "${E2E_SETTINGS[@]}")
     while (($# > 0)); do
         if [[ $1 == -- ]]; then
             program=$2
@@ -145,7 +166,7 @@ e2e_launch() {
         shift
     done
     E2E_LAUNCHED=$(e2e_now)
-    env "${settings[@]}" "$program" >>"$E2E_TMP/viewer.log" 2>&1 &
+    env "${settings[@]}" "${E2E_LAUNCHER[@]}" "$program" >>"$E2E_TMP/viewer.log" 2>&1 &
     E2E_PID=$!
 }
 
@@ -174,13 +195,14 @@ e2e_ended() { ! kill -0 "$E2E_PID" 2>/dev/null; }
 
 # -------------------------------------------------------------------- windows
 
-# One line "id x y width height" for each visible top-level window.
+# One line "id x y width height" for each visible top-level window. Wine
+# maps a 1 x 1 helper window that nobody sees; it is left out.
 e2e_windows() {
     xdotool search --onlyvisible --maxdepth 1 --name '' getwindowgeometry --shell %@ 2>/dev/null |
         awk -F= -v root="$E2E_ROOT" '
             $1 == "WINDOW" { id = $2 } $1 == "X" { x = $2 } $1 == "Y" { y = $2 }
             $1 == "WIDTH" { w = $2 }
-            $1 == "HEIGHT" { if (id != root) print id, x, y, w, $2 }'
+            $1 == "HEIGHT" { if (id != root && (w > 1 || $2 > 1)) print id, x, y, w, $2 }'
 }
 
 # e2e_window_sized W H: prints the first visible window of that size.

@@ -33,6 +33,9 @@ cross_after_waiting() {
     red_pixels
 }
 
+# Some sample of the file is not zero.
+not_silent() { [[ $(tr -d '\0' <"$1" | head -c 1 | wc -c) == 1 ]]; }
+
 e2e_start_xvfb
 
 # A working sound device (SDL's disk writer): the disc turns, no cross.
@@ -47,6 +50,7 @@ e2e_check_true "the disc keeps alternating (>= 3 changes)" test "$changes" -ge 3
 # Checked once the disc is seen turning, so the window has surely been painted.
 e2e_check "with a sound device the red cross is hidden" "$(red_pixels)" 0
 e2e_check_true "sound is written to the device" test -s "$E2E_TMP/sound.raw"
+e2e_check_true "the sound written is not silence" not_silent "$E2E_TMP/sound.raw"
 e2e_close
 
 # No sound device: the cross stays.

@@ -58,6 +58,7 @@ e2e_check "splash is centred vertically (2y + h - 768, up to 1 px of rounding)" 
 # sighting nor the splash earlier than the last poll without it, so this is
 # the longest the splash can have been alone on screen.
 longest=$((MAIN_SEEN - SPLASH_ABSENT))
+e2e_log "      main window seen $((MAIN_SEEN - E2E_LAUNCHED)) ms after launch"
 e2e_log "      main window seen ${longest} ms (at most) after the splash"
 e2e_check_true "main window appears no earlier than 2.5 s after the splash (${longest} ms)" test "$longest" -ge 2500
 e2e_check "splash is gone when the main window appears" "$SPLASH_AT_MAIN" ""

@@ -21,6 +21,16 @@ Checks checksOf(Menus& menus)
     return {menus.schemes().mnuBlack().isChecked(), menus.schemes().mnuWhite().isChecked(), menus.schemes().mnuGold().isChecked()};
 }
 
+// The art area as the behaviour sees it: two colours.
+struct PlainColouredText final : ColouredText {
+    ColourValue fore = Colours::red;
+    ColourValue back = Colours::red;
+    ColourValue foreColor() const override { return fore; }
+    ColourValue backColor() const override { return back; }
+    void setForeColor(ColourValue colour) override { fore = colour; }
+    void setBackColor(ColourValue colour) override { back = colour; }
+};
+
 } // namespace
 
 class TestColourSchemes : public QObject {
@@ -45,7 +55,7 @@ private slots:
         FrmMain& w = fixture.load();
         fixture.fakes.cursor.position = {321, 432};
         fixture.fakes.popupMenus.chooseIndex(item);
-        w.colourSchemes().txtASCIIborder_Click();
+        w.colourSchemes()->txtASCIIborder_Click();
 
         const auto& shown = fixture.fakes.popupMenus.shown.back();
         QCOMPARE(shown.captions, (QStringList{"&Black/White", "&White/Black", "&Gold/Black"}));
@@ -57,22 +67,48 @@ private slots:
         QCOMPARE(w.line(11).borderColor(), Colours::red);
     }
 
-    void theMarksFollowTheTextColourBeforeThePopUp()
+    // Each pop-up shows the scheme in force checked, whatever the marks were.
+    void theMarksShowTheSchemeInForceBeforeThePopUp()
     {
         MainWindowFixture fixture;
         FrmMain& w = fixture.load();
+        QCOMPARE(w.colourSchemes()->inForce(), Scheme::goldOnBlack);
         QList<Checks> marksWhenShown;
-        fixture.fakes.popupMenus.choose = [&](QMenu&) -> QAction* {
+        int choice = 1;
+        fixture.fakes.popupMenus.choose = [&](QMenu& menu) -> QAction* {
             marksWhenShown << checksOf(*w.menus());
-            return nullptr;
+            return menu.actions().value(choice);
         };
         w.menus()->schemes().mnuGold().setChecked(false);
-        w.colourSchemes().txtASCIIborder_Click();
-        w.txtASCIIborder().setForeColor(Colours::white);
-        w.colourSchemes().txtASCIIborder_Click();
-        w.txtASCIIborder().setForeColor(0x123456);
-        w.colourSchemes().txtASCIIborder_Click();
-        QCOMPARE(marksWhenShown, (QList<Checks>{{false, false, true}, {false, true, false}, {false, false, false}}));
+        w.colourSchemes()->txtASCIIborder_Click();
+        QCOMPARE(w.colourSchemes()->inForce(), Scheme::whiteOnBlack);
+        choice = 0;
+        w.menus()->schemes().mnuGold().setChecked(true);
+        w.colourSchemes()->txtASCIIborder_Click();
+        QCOMPARE(w.colourSchemes()->inForce(), Scheme::blackOnWhite);
+        QCOMPARE(marksWhenShown, (QList<Checks>{{false, false, true}, {false, true, false}}));
+        QCOMPARE(w.txtASCIIborder().foreColor(), Colours::black);
+    }
+
+    // The behaviour alone, without a window: the scheme in force is its
+    // value, and the colours and the one check mark follow it.
+    void theSchemeInForceIsWhatTheAreaAndTheMarksShow()
+    {
+        FakePlatform fakes;
+        SchemeMenu menu;
+        PlainColouredText area;
+        ColourSchemes schemes(menu, area, fakes.platform());
+        QCOMPARE(schemes.inForce(), Scheme::goldOnBlack);
+        QCOMPARE(area.fore, Colours::gold);
+        QCOMPARE(area.back, Colours::black);
+        QCOMPARE((Checks{menu.mnuBlack().isChecked(), menu.mnuWhite().isChecked(), menu.mnuGold().isChecked()}),
+                 (Checks{false, false, true}));
+        schemes.mnuBlack_Click();
+        QCOMPARE(schemes.inForce(), Scheme::blackOnWhite);
+        QCOMPARE(area.fore, Colours::black);
+        QCOMPARE(area.back, Colours::white);
+        QCOMPARE((Checks{menu.mnuBlack().isChecked(), menu.mnuWhite().isChecked(), menu.mnuGold().isChecked()}),
+                 (Checks{true, false, false}));
     }
 
     void choosingTheSchemeInForceKeepsItsMark()
@@ -80,8 +116,8 @@ private slots:
         MainWindowFixture fixture;
         FrmMain& w = fixture.load();
         fixture.fakes.popupMenus.chooseIndex(2);
-        w.colourSchemes().txtASCIIborder_Click();
-        w.colourSchemes().txtASCIIborder_Click();
+        w.colourSchemes()->txtASCIIborder_Click();
+        w.colourSchemes()->txtASCIIborder_Click();
         QCOMPARE(checksOf(*w.menus()), (Checks{false, false, true}));
         QCOMPARE(w.txtASCIIborder().foreColor(), Colours::gold);
     }

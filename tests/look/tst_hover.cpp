@@ -134,15 +134,17 @@ private slots:
     {
         MainWindowFixture fixture;
         FrmMain& w = fixture.load();
-        moveOver(w.Label(7));
+        moveOver(w.Label(4));
         send(w.Label(3), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-        for (int picture = 2; picture <= 5; ++picture)
-            w.image(picture).show();
-        w.hover().buttonOver(5, false, HoverPicture::music);
-        QCOMPARE(shownPictures(w), QList<int>{3});
+        const QList<ColourValue> hotspot3Pressed = allNormalExcept(3, Colours::amber);
+        w.hover().buttonOver(5, false, HoverPicture::close);
+        QCOMPARE(shownPictures(w), QList<int>{2});
         QVERIFY(!w.hover().buttonDown(3));
-        QCOMPARE(lineColours(w), (QList<ColourValue>{Colours::windowText, Colours::windowText, Colours::white,
-                                                     Colours::amber, Colours::windowText}));
+        QCOMPARE(lineColours(w), hotspot3Pressed);
+        w.hover().buttonOver(-1, false, HoverPicture::music);
+        QVERIFY(shownPictures(w).isEmpty());
+        QCOMPARE(lineColours(w), hotspot3Pressed);
+        QCOMPARE(w.hover().lineLook(3), LineLook::pressed);
     }
 
     void eventsInAnyOrderStayConsistent()

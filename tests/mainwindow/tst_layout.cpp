@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "art/artview.h"
+#include "assets/iconsizes.h"
 #include "doubles/mainwindowfixture.h"
 #include "platform/filelistbox.h"
 #include "platform/hotspotlabel.h"
@@ -90,9 +91,12 @@ private slots:
         QCOMPARE(w.size(), QSize(537, 582));
         QCOMPARE(w.windowTitle(), QStringLiteral("Quillfen Art Pack 01"));
         QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
-        // The sizes the menu entry's icon is installed at.
-        const QList<QSize> iconSizes{{16, 16}, {32, 32}, {48, 48}, {128, 128}, {256, 256}};
-        QCOMPARE(w.windowIcon().availableSizes(), iconSizes);
+        // Every size of the icon pictures, which the menu entry's icon is
+        // installed at too.
+        QList<QSize> sizes;
+        for (int size : iconSizes)
+            sizes << QSize(size, size);
+        QCOMPARE(w.windowIcon().availableSizes(), sizes);
     }
 
     void everyControlLandsOnItsDesignPixels()

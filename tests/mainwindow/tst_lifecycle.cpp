@@ -35,7 +35,7 @@ private slots:
         fixture.writeFile("quillfen.nfo", "Quillfen\r\nArt Pack 01\r\n");
         FrmMain& w = fixture.load();
         QVERIFY(w.menus());
-        QCOMPARE(w.menus()->art().selectedN, -1);
+        QCOMPARE(w.artistMenus()->selectedN(), -1);
         QVERIFY(w.menus()->schemes().mnuGold().isChecked());
         QVERIFY(!w.menus()->schemes().mnuBlack().isChecked());
         QVERIFY(!w.menus()->schemes().mnuWhite().isChecked());

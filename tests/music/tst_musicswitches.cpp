@@ -10,20 +10,18 @@
 
 namespace {
 
-enum class MusicState { Unavailable, Playing, Stopped };
-
+// The state the behaviour holds, checked against what the controls show: the
+// switch that changes it, the disc timer running exactly while the music
+// plays, and the red cross up whenever it does not.
 MusicState stateOf(FrmMain& w)
 {
-    const bool off = !w.sndOff().isHidden();
-    const bool on = !w.sndOn().isHidden();
-    const bool cross = !w.line(11).isHidden() && !w.line(12).isHidden();
-    if (off && !on && w.animate().isEnabled() && w.line(11).isHidden() && w.line(12).isHidden())
-        return MusicState::Playing;
-    if (on && !off && !w.animate().isEnabled() && cross)
-        return MusicState::Stopped;
-    if (!on && !off && !w.animate().isEnabled() && cross)
-        return MusicState::Unavailable;
-    qFatal("inconsistent music controls");
+    const MusicState state = w.music().state();
+    const bool playing = state == MusicState::playing;
+    if (w.sndOff().isHidden() == playing || w.sndOn().isHidden() == (state == MusicState::stopped)
+        || w.animate().isEnabled() != playing || w.line(11).isHidden() != playing
+        || w.line(12).isHidden() != playing)
+        qFatal("the music controls do not show the music state");
+    return state;
 }
 
 } // namespace
@@ -40,11 +38,11 @@ private slots:
         QTest::addColumn<bool>("songLoads");
         QTest::addColumn<bool>("songPlays");
         QTest::addColumn<MusicState>("state");
-        QTest::newRow("playing") << false << true << true << true << MusicState::Playing;
-        QTest::newRow("engine fails") << true << true << true << true << MusicState::Unavailable;
-        QTest::newRow("init false") << false << false << true << true << MusicState::Unavailable;
-        QTest::newRow("file missing") << false << true << false << true << MusicState::Unavailable;
-        QTest::newRow("play false") << false << true << true << false << MusicState::Unavailable;
+        QTest::newRow("playing") << false << true << true << true << MusicState::playing;
+        QTest::newRow("engine fails") << true << true << true << true << MusicState::unavailable;
+        QTest::newRow("init false") << false << false << true << true << MusicState::unavailable;
+        QTest::newRow("file missing") << false << true << false << true << MusicState::unavailable;
+        QTest::newRow("play false") << false << true << true << false << MusicState::unavailable;
     }
 
     void startAtLoad()
@@ -75,11 +73,11 @@ private slots:
         FrmMain& w = fixture.load();
         QVERIFY(w.music().songHandle() != 0);
         w.music().sndOff_Click();
-        QCOMPARE(stateOf(w), MusicState::Stopped);
+        QCOMPARE(stateOf(w), MusicState::stopped);
         QCOMPARE(w.music().songHandle(), SongHandle{0});
         QVERIFY(!fixture.sound->isPlaying());
         w.music().sndOn_Click();
-        QCOMPARE(stateOf(w), MusicState::Playing);
+        QCOMPARE(stateOf(w), MusicState::playing);
         QCOMPARE(fixture.sound->loadCalls, 2);
         QCOMPARE(fixture.sound->playCalls, 2);
         QCOMPARE(fixture.sound->openCalls, 1);
@@ -96,20 +94,20 @@ private slots:
         fixture.sound->loadSucceeds = false;
         w.music().sndOn_Click();
         QCOMPARE(fixture.fakes.beeper.beeps, 1);
-        QCOMPARE(stateOf(w), MusicState::Stopped);
+        QCOMPARE(stateOf(w), MusicState::stopped);
 
         // The song loads but does not play: no beep, the loaded song is kept.
         fixture.sound->loadSucceeds = true;
         fixture.sound->playSucceeds = false;
         w.music().sndOn_Click();
         QCOMPARE(fixture.fakes.beeper.beeps, 1);
-        QCOMPARE(stateOf(w), MusicState::Stopped);
+        QCOMPARE(stateOf(w), MusicState::stopped);
         QVERIFY(w.music().songHandle() != 0);
 
         // Back to normal: a later click starts the music.
         fixture.sound->playSucceeds = true;
         w.music().sndOn_Click();
-        QCOMPARE(stateOf(w), MusicState::Playing);
+        QCOMPARE(stateOf(w), MusicState::playing);
     }
 };
 

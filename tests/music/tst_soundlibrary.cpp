@@ -56,13 +56,23 @@ private slots:
         QCOMPARE(rig.backend->lastMixRate, 22050);
     }
 
+    // The backend may have half opened its device when it threw: closing
+    // still reaches it, releases the song and lets a later start succeed.
     void anEngineFailureAtInitLeavesTheLibraryClosable()
     {
         Rig rig;
+        const SongHandle song = rig.library.FMUSIC_LoadSong(songPath);
         rig.backend->engineFails = true;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, rig.library.FSOUND_Init(44100, 32, 0));
+        // The engine's exception does not get through: the init fails.
+        QVERIFY(!rig.library.FSOUND_Init(44100, 32, 0));
         rig.library.FSOUND_Close();
-        QVERIFY(!rig.backend->isDeviceOpen());
+        QCOMPARE(rig.backend->closeCalls, 1);
+        QCOMPARE(rig.backend->loadedSongCount(), 0);
+
+        rig.backend->engineFails = false;
+        QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
+        QVERIFY(!rig.library.FMUSIC_PlaySong(song));
+        QVERIFY(rig.library.FMUSIC_PlaySong(rig.library.FMUSIC_LoadSong(songPath)));
     }
 
     void loadGivesAHandleOrZero()
@@ -159,19 +169,46 @@ private slots:
         QVERIFY(!handles.count(0));
     }
 
+    // Closing twice from any state leaves nothing held, forgets the song's
+    // handle, and the library starts and plays again afterwards.
+    void closeIsSafeInEveryState_data()
+    {
+        QTest::addColumn<bool>("init");
+        QTest::addColumn<bool>("openSucceeds");
+        QTest::addColumn<bool>("load");
+        QTest::addColumn<bool>("play");
+        QTest::newRow("never started") << false << true << false << false;
+        QTest::newRow("song loaded, never started") << false << true << true << false;
+        QTest::newRow("failed start, song loaded") << true << false << true << false;
+        QTest::newRow("started, no song") << true << true << false << false;
+        QTest::newRow("playing") << true << true << true << true;
+    }
+
     void closeIsSafeInEveryState()
     {
-        {
-            Rig neverStarted;
-            neverStarted.library.FSOUND_Close();
-            neverStarted.library.FSOUND_Close();
-        }
-        Rig failedStart;
-        failedStart.backend->openSucceeds = false;
-        QVERIFY(!failedStart.library.FSOUND_Init(44100, 32, 0));
-        failedStart.library.FSOUND_Close();
-        failedStart.library.FSOUND_Close();
-        QVERIFY(!failedStart.backend->isDeviceOpen());
+        QFETCH(bool, init);
+        QFETCH(bool, openSucceeds);
+        QFETCH(bool, load);
+        QFETCH(bool, play);
+        Rig rig;
+        rig.backend->openSucceeds = openSucceeds;
+        if (init)
+            QCOMPARE(rig.library.FSOUND_Init(44100, 32, 0), openSucceeds);
+        const SongHandle song = load ? rig.library.FMUSIC_LoadSong(songPath) : 0;
+        if (play)
+            QVERIFY(rig.library.FMUSIC_PlaySong(song));
+
+        rig.library.FSOUND_Close();
+        rig.library.FSOUND_Close();
+        QCOMPARE(rig.backend->closeCalls, 2);
+        QVERIFY(!rig.backend->isDeviceOpen());
+        QVERIFY(!rig.backend->isPlaying());
+        QCOMPARE(rig.backend->loadedSongCount(), 0);
+
+        rig.backend->openSucceeds = true;
+        QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
+        QVERIFY(!rig.library.FMUSIC_PlaySong(song));
+        QVERIFY(rig.library.FMUSIC_PlaySong(rig.library.FMUSIC_LoadSong(songPath)));
     }
 
     void closeReleasesEverythingAndInitWorksAgain()
@@ -210,6 +247,48 @@ private slots:
             QVERIFY(library.FSOUND_Init(44100, 32, 0));
         }
         QCOMPARE(closes, 1);
+    }
+
+    // None of the five operations lets an engine's exception through: each
+    // returns its failure value, and the library can still be closed.
+    void engineExceptionsAreFailures()
+    {
+        struct ThrowingBackend : FakeSoundBackend {
+            bool throws = false;
+            bool openDevice(int mixRate) override { return fail() || FakeSoundBackend::openDevice(mixRate); }
+            bool load(const std::string& path) override { return fail() || FakeSoundBackend::load(path); }
+            bool play() override { return fail() || FakeSoundBackend::play(); }
+            void stop() override
+            {
+                fail();
+                FakeSoundBackend::stop();
+            }
+            void close() override
+            {
+                ++closeCalls;
+                fail();
+            }
+            bool fail() const
+            {
+                if (throws)
+                    throw std::runtime_error("engine failure");
+                return false;
+            }
+        };
+        auto owned = std::make_unique<ThrowingBackend>();
+        ThrowingBackend* backend = owned.get();
+        SoundLibrary library(std::move(owned));
+        const SongHandle song = library.FMUSIC_LoadSong(songPath);
+        QVERIFY(song != 0);
+        QVERIFY(library.FSOUND_Init(44100, 32, 0));
+        backend->throws = true;
+        QVERIFY(!library.FMUSIC_PlaySong(song));
+        library.FMUSIC_StopSong(song);
+        QCOMPARE(library.FMUSIC_LoadSong(songPath), SongHandle{0});
+        library.FSOUND_Close();
+        QCOMPARE(backend->closeCalls, 1);
+        QVERIFY(!library.FSOUND_Init(44100, 32, 0));
+        backend->throws = false;
     }
 
     void refusesToRunWithoutAnEngine()

@@ -1,6 +1,8 @@
 // The real engine playing into SDL's disk driver, which writes the mixed
 // float stereo stream to a file in real time; the test reads it back.
 #include "music/openmptsdlbackend.h"
+#include "music/softlimit.h"
+#include "music/songdecoder.h"
 #include "music/soundlibrary.h"
 #include "music/xmfixture.h"
 
@@ -15,8 +17,21 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr qint64 bytesPerFrame = 2 * sizeof(float);
+constexpr int mixRate = 44100;
 
-void pause(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
+// Frames that may still hold what was playing before a change, when the file
+// is measured right after it: the buffer the audio thread was filling, and
+// what the file writer may be holding back.
+constexpr qint64 framesInFlight = 2 * OpenMptSdlBackend::bufferFrames;
+
+// The driver writes in real time; a slow (sanitizer) build may lag far behind,
+// but a driver that stops writing fails the wait instead of hanging the test.
+constexpr int writeDeadlineMs = 20'000;
+
+constexpr qint64 framesIn(std::chrono::milliseconds duration)
+{
+    return duration.count() * mixRate / 1000;
+}
 
 // Resident memory of this process, in bytes.
 qint64 residentBytes()
@@ -55,7 +70,7 @@ private slots:
         QVERIFY(writeBytes(QString::fromStdString(songPath_), tinyXmModule()));
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", outputPath_.toLocal8Bit());
-        QVERIFY(library_.FSOUND_Init(44100, 32, 0));
+        QVERIFY(library_.FSOUND_Init(mixRate, 32, 0));
     }
 
     void cleanupTestCase() { library_.FSOUND_Close(); }
@@ -66,22 +81,22 @@ private slots:
         QVERIFY(song != 0);
         QVERIFY(!backend_->isPlaying());
         QVERIFY(library_.FMUSIC_PlaySong(song));
-        QVERIFY(peakOfNextWindow(100ms, 400ms) > 0.05f);
+        QVERIFY(peakOfNextFrames(400ms) > 0.05f);
 
         library_.FMUSIC_StopSong(song);
         QVERIFY(!backend_->isPlaying());
-        QCOMPARE(peakOfNextWindow(100ms, 300ms), 0.0f);
+        QCOMPARE(peakOfNextFrames(300ms), 0.0f);
 
         song = library_.FMUSIC_LoadSong(songPath_);
         QVERIFY(library_.FMUSIC_PlaySong(song));
-        QVERIFY(peakOfNextWindow(100ms, 400ms) > 0.05f);
+        QVERIFY(peakOfNextFrames(400ms) > 0.05f);
         library_.FMUSIC_StopSong(song);
     }
 
     void loadingWithoutPlayingStaysSilent()
     {
         QVERIFY(library_.FMUSIC_LoadSong(songPath_) != 0);
-        QCOMPARE(peakOfNextWindow(50ms, 300ms), 0.0f);
+        QCOMPARE(peakOfNextFrames(300ms), 0.0f);
     }
 
     void thePackModulePlays()
@@ -90,8 +105,32 @@ private slots:
         QVERIFY2(QFile::exists(pack), "pack/k-moor.XM is missing");
         const SongHandle song = library_.FMUSIC_LoadSong(pack.toStdString());
         QVERIFY(library_.FMUSIC_PlaySong(song));
-        QVERIFY(peakOfNextWindow(100ms, 900ms) > 0.01f);
+        QVERIFY(peakOfNextFrames(900ms) > 0.01f);
         library_.FMUSIC_StopSong(song);
+    }
+
+    // A module whose mix passes full scale reaches the device within it.
+    void aLoudModuleStaysWithinFullScale()
+    {
+        const QByteArray loud = loudXmModule();
+        const auto* begin = reinterpret_cast<const std::byte*>(loud.constData());
+        const auto decoder = SongDecoder::openBytes(std::vector<std::byte>(begin, begin + loud.size()));
+        QVERIFY(decoder);
+        std::vector<float> mixed(2 * framesIn(400ms));
+        decoder->render(mixRate, mixed.data(), mixed.size() / 2);
+        float mixedPeak = 0.0f;
+        for (float sample : mixed)
+            mixedPeak = std::max(mixedPeak, std::fabs(sample));
+        QVERIFY2(mixedPeak > 1.0f, qPrintable(QString("the loud module peaks at only %1").arg(mixedPeak)));
+
+        const QString path = dir_.filePath("loud.XM");
+        QVERIFY(writeBytes(path, loud));
+        const SongHandle song = library_.FMUSIC_LoadSong(path.toStdString());
+        QVERIFY(library_.FMUSIC_PlaySong(song));
+        const float playedPeak = peakOfNextFrames(400ms);
+        library_.FMUSIC_StopSong(song);
+        QVERIFY2(playedPeak > softLimitKnee && playedPeak <= 1.0f,
+                 qPrintable(QString("played peak %1, mixed peak %2").arg(playedPeak).arg(mixedPeak)));
     }
 
     // The window's music switch, flipped 1,000 times while the device runs.
@@ -109,7 +148,7 @@ private slots:
                 settledMemory = residentBytes();
         }
         QVERIFY(library_.FMUSIC_PlaySong(song));
-        QVERIFY(peakOfNextWindow(100ms, 300ms) > 0.05f);
+        QVERIFY(peakOfNextFrames(300ms) > 0.05f);
         // The sanitizer keeps freed memory in quarantine, so memory is only
         // compared in ordinary builds. A leaked module per cycle would add
         // tens of megabytes over the last 900 cycles.
@@ -120,23 +159,28 @@ private slots:
     }
 
 private:
-    // Waits settle (for the change to reach the driver), then returns the
-    // largest absolute sample value written during the following window.
-    float peakOfNextWindow(std::chrono::milliseconds settle, std::chrono::milliseconds window)
+    // The largest absolute sample value among the frames the driver writes
+    // for a stretch of music after the change just made, skipping the frames
+    // that may predate it. Waits for the driver to write them; -1 (failing
+    // every check above) when it does not by the deadline.
+    float peakOfNextFrames(std::chrono::milliseconds duration)
     {
-        pause(settle);
-        const qint64 start = QFileInfo(outputPath_).size();
-        pause(window);
+        const qint64 changedAt = QFileInfo(outputPath_).size() / bytesPerFrame;
+        const qint64 first = changedAt + framesInFlight;
+        const qint64 end = first + framesIn(duration);
+        QDeadlineTimer deadline(writeDeadlineMs);
+        while (QFileInfo(outputPath_).size() / bytesPerFrame < end) {
+            if (deadline.hasExpired())
+                return -1.0f;
+            std::this_thread::sleep_for(5ms);
+        }
         QFile output(outputPath_);
-        if (!output.open(QIODevice::ReadOnly) || !output.seek(start - start % bytesPerFrame))
+        if (!output.open(QIODevice::ReadOnly) || !output.seek(first * bytesPerFrame))
             return -1.0f;
-        const QByteArray written = output.readAll();
-        const qint64 frames = written.size() / bytesPerFrame;
-        if (frames < 1000)
-            return -1.0f;  // the driver did not keep writing: fails every check above
+        const QByteArray written = output.read((end - first) * bytesPerFrame);
         const auto* samples = reinterpret_cast<const float*>(written.constData());
         float peak = 0.0f;
-        for (qint64 i = 0; i < 2 * frames; ++i)
+        for (qint64 i = 0; i < written.size() / qint64{sizeof(float)}; ++i)
             peak = std::max(peak, std::fabs(samples[i]));
         return peak;
     }

@@ -30,11 +30,21 @@ void putText(QByteArray& out, const char* text, int width)
 
 void putZeros(QByteArray& out, int count) { out.append(QByteArray(count, '\0')); }
 
-constexpr int channelCount = 2;
 constexpr int rowCount = 16;
 constexpr int sampleLength = 64;
 
-void putSongHeader(QByteArray& out)
+// What sets a module's loudness: how many channels sound at once, and at
+// what volume.
+struct Loudness {
+    int channelCount;
+    int sampleVolume;    // 0 to 64
+    int squareHeight;    // 1 to 127
+    bool oneNoteForAll;  // every channel in phase, or the second a fifth up
+};
+
+constexpr Loudness tinyLoudness{2, 48, 96, false};
+
+void putSongHeader(QByteArray& out, int channelCount)
 {
     putText(out, "Extended Module: ", 17);
     putText(out, "fixture", 20);
@@ -53,15 +63,16 @@ void putSongHeader(QByteArray& out)
     putZeros(out, 256);    // order table: pattern 0 only
 }
 
-// Row 0 starts C-4 and G-4 with instrument 1; every other cell is empty.
-void putPattern(QByteArray& out)
+// Row 0 starts C-4 (and G-4 on odd channels unless oneNoteForAll) with
+// instrument 1; every other cell is empty.
+void putPattern(QByteArray& out, const Loudness& loudness)
 {
     QByteArray cells;
     for (int row = 0; row < rowCount; ++row) {
-        for (int channel = 0; channel < channelCount; ++channel) {
+        for (int channel = 0; channel < loudness.channelCount; ++channel) {
             if (row == 0) {
                 putU8(cells, 0x80 | 0x01 | 0x02);   // packed: note and instrument follow
-                putU8(cells, channel == 0 ? 49 : 56);
+                putU8(cells, channel % 2 == 0 || loudness.oneNoteForAll ? 49 : 56);
                 putU8(cells, 1);
             } else {
                 putU8(cells, 0x80);                 // packed: empty cell
@@ -90,37 +101,47 @@ void putInstrumentHeader(QByteArray& out)
     putZeros(out, 22);         // reserved
 }
 
-void putSample(QByteArray& out)
+void putSample(QByteArray& out, const Loudness& loudness)
 {
     putU32(out, sampleLength);
     putU32(out, 0);            // loop start
     putU32(out, sampleLength); // loop length
-    putU8(out, 48);            // volume
+    putU8(out, static_cast<unsigned>(loudness.sampleVolume));
     putU8(out, 0);             // finetune
     putU8(out, 1);             // forward loop, 8-bit
     putU8(out, 128);           // panning
     putU8(out, 0);             // relative note
     putU8(out, 0);             // reserved
     putText(out, "square", 22);
-    // Delta-encoded 8-bit square wave: +96 for half the cycle, -96 for the rest.
+    // Delta-encoded 8-bit square wave: up for half the cycle, down for the rest.
     int previous = 0;
     for (int i = 0; i < sampleLength; ++i) {
-        const int value = i < sampleLength / 2 ? 96 : -96;
+        const int value = i < sampleLength / 2 ? loudness.squareHeight : -loudness.squareHeight;
         putU8(out, static_cast<unsigned>(value - previous));
         previous = value;
     }
+}
+
+QByteArray xmModule(const Loudness& loudness)
+{
+    QByteArray out;
+    putSongHeader(out, loudness.channelCount);
+    putPattern(out, loudness);
+    putInstrumentHeader(out);
+    putSample(out, loudness);
+    return out;
 }
 
 } // namespace
 
 QByteArray tinyXmModule()
 {
-    QByteArray out;
-    putSongHeader(out);
-    putPattern(out);
-    putInstrumentHeader(out);
-    putSample(out);
-    return out;
+    return xmModule(tinyLoudness);
+}
+
+QByteArray loudXmModule()
+{
+    return xmModule({8, 64, 127, true});
 }
 
 QByteArray stallingXmModule(const QByteArray& realModule)

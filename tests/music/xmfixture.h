@@ -8,6 +8,10 @@
 // from its first row and keeps sounding until stopped.
 QByteArray tinyXmModule();
 
+// The same module with eight channels playing one note in phase at full
+// volume: its mix passes full scale.
+QByteArray loudXmModule();
+
 // The song header (first 336 bytes) of a real module with 0 patterns and
 // 65,535 instruments, then one 64-byte instrument header of size 0 that
 // announces 65,535 samples with headers of size 0: a layout check that

@@ -7,6 +7,7 @@
 #include "art/artview.h"
 #include "doubles/mainwindowfixture.h"
 #include "mainwindow/menus.h"
+#include "platform/hotspotlabel.h"
 
 namespace {
 
@@ -16,6 +17,17 @@ QStringList lastMenu(MainWindowFixture& fixture)
 {
     const auto& shown = fixture.fakes.popupMenus.shown;
     return shown.empty() ? QStringList{QStringLiteral("(no menu)")} : shown.back().captions;
+}
+
+// A left click on a control, as the pointer gives it.
+void clickOn(QWidget& control)
+{
+    const QPointF inside(2, 2);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, inside, control.mapToGlobal(inside), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&control, &event);
+    }
 }
 
 } // namespace
@@ -30,39 +42,67 @@ private slots:
             fixture.writeFile(std::string("kettro/") + name, "art");
         fixture.makeFolder("kettro/folder.asc");
         FrmMain& w = fixture.load();
-        w.artistMenus().Label6_Click();
+        w.artistMenus()->Label6_Click();
         QCOMPARE(lastMenu(fixture), (QStringList{"", "A", "b", "x.asc"}));
         QCOMPARE(w.menus()->art().mnuArt01(1).tag, fixture.path("kettro/A.nfo"));
-        QCOMPARE(w.artistMenus().showingArtist(), std::string("Kettro"));
+        QCOMPARE(w.artistMenus()->showingArtist(), std::string("Kettro"));
     }
 
-    void menuOpensBelowTheHotspot_data()
+    // A click on each hotspot's label, through the window's wiring, opens
+    // that artist's menu below the hotspot.
+    void eachHotspotOpensItsArtistsMenuBelowIt_data()
     {
-        QTest::addColumn<int>("hotspot");
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("menuName");
         QTest::addColumn<QPoint>("corner");
         // Twips (1035, 2325) ... at 15 twips per pixel.
-        QTest::newRow("Zorrid-") << 0 << QPoint(69, 155);
-        QTest::newRow("Kettro") << 1 << QPoint(157, 155);
-        QTest::newRow("vEnDrak") << 2 << QPoint(226, 155);
-        QTest::newRow("Flannock") << 3 << QPoint(337, 155);
-        QTest::newRow("qvt") << 4 << QPoint(416, 155);
+        QTest::newRow("Zorrid-") << 1 << "zorrid" << "zorrid" << QPoint(69, 155);
+        QTest::newRow("Kettro") << 6 << "kettro" << "Kettro" << QPoint(157, 155);
+        QTest::newRow("vEnDrak") << 7 << "vendrak" << "vEnDrak" << QPoint(226, 155);
+        QTest::newRow("Flannock") << 3 << "flannock" << "Flannock" << QPoint(337, 155);
+        QTest::newRow("qvt") << 2 << "qvt" << "qvt" << QPoint(416, 155);
     }
 
-    void menuOpensBelowTheHotspot()
+    void eachHotspotOpensItsArtistsMenuBelowIt()
     {
-        QFETCH(int, hotspot);
+        QFETCH(int, label);
+        QFETCH(QString, folder);
+        QFETCH(QString, menuName);
         QFETCH(QPoint, corner);
         MainWindowFixture fixture;
-        for (const char* folder : {"zorrid", "kettro", "vendrak", "flannock", "qvt"})
-            fixture.writeFile(std::string(folder) + "/a.asc", "art");
+        for (const char* each : {"zorrid", "kettro", "vendrak", "flannock", "qvt"})
+            fixture.writeFile(std::string(each) + "/by-" + each + ".asc", "art");
         FrmMain& w = fixture.load();
         w.move(100, 50);
-        const std::array<void (ArtistMenus::*)(), 5> clicks = {&ArtistMenus::Label1_Click, &ArtistMenus::Label6_Click,
-                                                           &ArtistMenus::Label7_Click, &ArtistMenus::Label3_Click,
-                                                           &ArtistMenus::Label2_Click};
-        (w.artistMenus().*clicks[static_cast<std::size_t>(hotspot)])();
+        clickOn(w.Label(label));
         QCOMPARE(fixture.fakes.popupMenus.shown.size(), std::size_t{1});
+        QCOMPARE(lastMenu(fixture), QStringList{"by-" + folder});
         QCOMPARE(fixture.fakes.popupMenus.shown.back().screenPos, w.mapToGlobal(corner));
+        QCOMPARE(QString::fromStdString(w.artistMenus()->showingArtist()), menuName);
+    }
+
+    // The clicks are connected once, when the window is created: outside
+    // load ... unload they reach no menu, and a load after an unload does not
+    // open each menu twice.
+    void clicksReachTheMenusOnlyWhileLoaded()
+    {
+        MainWindowFixture fixture;
+        fixture.writeFile("kettro/a.asc", "art");
+        FrmMain& w = fixture.create();
+        clickOn(w.Label(6));
+        clickOn(*w.txtASCIIborder().viewport());
+        QVERIFY(fixture.fakes.popupMenus.shown.empty());
+        w.Form_Load();
+        w.Form_Unload();
+        QCOMPARE(w.artistMenus(), nullptr);
+        clickOn(w.Label(6));
+        QVERIFY(fixture.fakes.popupMenus.shown.empty());
+        w.Form_Load();
+        clickOn(w.Label(6));
+        QCOMPARE(fixture.fakes.popupMenus.shown.size(), std::size_t{1});
+        clickOn(*w.txtASCIIborder().viewport());
+        QCOMPARE(fixture.fakes.popupMenus.shown.size(), std::size_t{2});
     }
 
     void choosingAnItemShowsItsFileAndMarksIt()
@@ -75,22 +115,22 @@ private slots:
         FrmMain& w = fixture.load();
 
         fixture.fakes.popupMenus.chooseIndex(1);
-        w.artistMenus().Label6_Click();
+        w.artistMenus()->Label6_Click();
         QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("second\r\nline"));
-        QCOMPARE(w.menus()->art().selectedN, 1);
-        QCOMPARE(w.artistMenus().curNfo(), std::string("Kettro"));
+        QCOMPARE(w.artistMenus()->selectedN(), 1);
+        QCOMPARE(w.artistMenus()->curNfo(), std::string("Kettro"));
 
         fixture.fakes.popupMenus.choose = nullptr;
-        w.artistMenus().Label6_Click();
+        w.artistMenus()->Label6_Click();
         QCOMPARE(lastMenu(fixture), (QStringList{"one", mark + "two"}));
-        w.artistMenus().Label7_Click();
+        w.artistMenus()->Label7_Click();
         QCOMPARE(lastMenu(fixture), QStringList{"v"});
         // Showing the information keeps the record of the last choice.
         w.packInfo().Label5_Click();
         QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("info"));
-        w.artistMenus().Label6_Click();
+        w.artistMenus()->Label6_Click();
         QCOMPARE(lastMenu(fixture), (QStringList{"one", mark + "two"}));
-        QCOMPARE(w.artistMenus().showingArtist(), std::string("Kettro"));
+        QCOMPARE(w.artistMenus()->showingArtist(), std::string("Kettro"));
     }
 
     void missingOrEmptyFoldersGiveTheMessage()
@@ -99,9 +139,9 @@ private slots:
         fixture.makeFolder("kettro");
         fixture.writeFile("vendrak/notes.txt", "no art");
         FrmMain& w = fixture.load();
-        w.artistMenus().Label1_Click();
-        w.artistMenus().Label6_Click();
-        w.artistMenus().Label7_Click();
+        w.artistMenus()->Label1_Click();
+        w.artistMenus()->Label6_Click();
+        w.artistMenus()->Label7_Click();
         const auto& shown = fixture.fakes.messageBox.shown;
         QCOMPARE(shown.size(), std::size_t{3});
         QCOMPARE(shown[0].text, QStringLiteral("No art found for Zorrid-."));
@@ -118,8 +158,8 @@ private slots:
             fixture.writeFile(std::string("flannock/") + name, "x");
         fixture.writeFile("qvt/q.nfo", "x");
         FrmMain& w = fixture.load();
-        w.artistMenus().Label3_Click();
-        w.artistMenus().Label2_Click();
+        w.artistMenus()->Label3_Click();
+        w.artistMenus()->Label2_Click();
         QCOMPARE(lastMenu(fixture), QStringList{"q"});
         QCOMPARE(w.menus()->art().artItemCount(), 1);
     }
@@ -131,7 +171,7 @@ private slots:
         fixture.writeFile("qvt/" + oddName, "bytes\xB0\xB1\xB2");
         FrmMain& w = fixture.load();
         fixture.fakes.popupMenus.chooseIndex(0);
-        w.artistMenus().Label2_Click();
+        w.artistMenus()->Label2_Click();
         // An "&" is not an access key: the menu shows it doubled for Qt.
         QVERIFY(lastMenu(fixture).front().contains(QStringLiteral("&&")));
         QCOMPARE(w.menus()->art().mnuArt01(0).tag, fixture.path("qvt/" + oddName));
@@ -148,10 +188,10 @@ private slots:
             fixture.removeFile("zorrid/gone.asc");
             return menu.actions().value(0);
         };
-        w.artistMenus().Label1_Click();
+        w.artistMenus()->Label1_Click();
         QVERIFY(w.txtASCIIborder().text().empty());
-        QCOMPARE(w.menus()->art().selectedN, 0);
-        QCOMPARE(w.artistMenus().curNfo(), std::string("zorrid"));
+        QCOMPARE(w.artistMenus()->selectedN(), 0);
+        QCOMPARE(w.artistMenus()->curNfo(), std::string("zorrid"));
         QVERIFY(fixture.fakes.messageBox.shown.empty());
     }
 };

@@ -1,8 +1,8 @@
 // The Qt-free core of the viewer, built for Windows and run there (or under
 // wine): art text loading through the Win32 file reader, the SAUCE cut, the
-// line rule, the CP437 table and the XM layout check. No Qt, so a tiny
-// harness: one line "ok ..." or "FAIL ..." per check; scripts/check-windows.sh
-// counts them.
+// line rule and the XM layout check. No Qt, so a tiny harness: one line
+// "ok ..." or "FAIL ..." per check, and exit code 1 when a check failed. The
+// Windows build makes it; CTest runs it under wine.
 // Usage: tst_windowscore.exe PATH_OF_K-MOOR.XM
 
 #ifndef NOMINMAX
@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "art/arttext.h"
-#include "art/cp437.h"
 #include "art/linejoiner.h"
 #include "art/sauce.h"
 #include "music/xmlayout.h"
@@ -30,9 +29,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+int failures = 0;
+
 void check(bool passed, const std::string& what)
 {
     std::printf("%s %s\n", passed ? "ok  " : "FAIL", what.c_str());
+    if (!passed)
+        ++failures;
 }
 
 // A file written through the C++ library's wide-character path, so that the
@@ -113,24 +116,6 @@ void sauceCut(const fs::path& folder)
     check(artPartLength(1'000'000, tail) == 1'000'000 - 129, "SAUCE cut: offsets count from the file's start");
 }
 
-void cp437Table()
-{
-    const struct {
-        unsigned char byte;
-        char16_t unicode;
-    } spots[] = {{0x00, u' '}, {0x01, u'\u263A'}, {0x1A, u'\u2192'}, {0x41, u'A'}, {0x7F, u'\u2302'},
-                 {0x80, u'\u00C7'}, {0xB0, u'\u2591'}, {0xC4, u'\u2500'}, {0xDB, u'\u2588'}, {0xE1, u'\u00DF'},
-                 {0xFE, u'\u25A0'}, {0xFF, u'\u00A0'}};
-    bool all = true;
-    for (const auto& spot : spots) {
-        if (cp437ToUnicode(spot.byte) != spot.unicode) {
-            std::printf("     byte 0x%02X gives U+%04X\n", spot.byte, unsigned(cp437ToUnicode(spot.byte)));
-            all = false;
-        }
-    }
-    check(all, "CP437 table: spot values");
-}
-
 std::optional<std::vector<std::byte>> readWhole(const std::string& path)
 {
     const auto file = RegularFile::open(path);
@@ -180,6 +165,28 @@ void fileReader(const fs::path& folder)
     check(!isReadableRegularFile("") && !readArtText(""), "reader: an empty path is refused");
 }
 
+// A path longer than MAX_PATH, written with forward slashes as the program
+// joins its paths: made through the extended form, read through the plain one.
+void longPath(const fs::path& folder)
+{
+    const std::wstring part(90, L'a');
+    std::wstring extended = L"\\\\?\\" + fs::absolute(folder).wstring();
+    std::string plain = utf8(fs::absolute(folder));
+    for (int level = 0; level < 3; ++level) {
+        extended += L"\\" + part + std::to_wstring(level);
+        plain += "/" + std::string(90, 'a') + std::to_string(level);
+        ::CreateDirectoryW(extended.c_str(), nullptr);
+    }
+    extended += L"\\long.nfo";
+    plain += "/long.nfo";
+    const HANDLE file = ::CreateFileW(extended.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    check(file != INVALID_HANDLE_VALUE && ::WriteFile(file, "deep\r\n", 6, &written, nullptr) && written == 6,
+          "a file at a path of " + std::to_string(plain.size()) + " characters is made");
+    ::CloseHandle(file);
+    check(readArtText(plain) == std::optional<std::string>("deep"), "reader: a path longer than MAX_PATH");
+}
+
 // Windows' files that are not regular: the NUL device and a named pipe whose
 // server never writes (reading it would wait for ever).
 void nonRegularFiles()
@@ -210,11 +217,12 @@ int main(int argc, char** argv)
     fs::create_directories(folder);
     lineRule(folder);
     sauceCut(folder);
-    cp437Table();
     xmLayout(argv[1]);
     fileReader(folder);
+    longPath(folder);
     nonRegularFiles();
     std::error_code ignored;
     fs::remove_all(folder, ignored);
-    return 0;
+    std::printf("%d failed\n", failures);
+    return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,6 @@
+#include "platform/systemdpi.h"
+
+std::optional<DotsPerInch> systemDotsPerInch()
+{
+    return std::nullopt;
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the viewer for 64-bit Windows on Debian with MinGW-w64: the program
+# beside the pack in OUT/pack/, a zip and an installer in OUT/dist/.
+# Usage: scripts/build-windows.sh [OUT]   (default OUT: build-windows/)
+# Qt, SDL2 and libopenmpt are built once from Debian's source packages into a
+# cache outside the clone (${XDG_CACHE_HOME:-~/.cache}/orvelle-art-viewer/).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$(realpath -m "${1:-$root/build-windows}")"
+
+# shellcheck source=windows/toolkit.sh
+source "$root/scripts/windows/toolkit.sh"
+
+"$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+  qt6-base-dev qt6-base-dev-tools cmake ninja-build pkgconf dpkg-dev nsis zip
+toolkit_prepare
+if ! toolkit_is_complete; then
+  toolkit_say "the Windows toolkit (Qt, SDL2, libopenmpt) is not in the cache yet: this run builds it once, about half an hour on 2 cores, into $toolkit_cache"
+fi
+toolkit_build
+
+# shellcheck source=windows/package.sh
+source "$root/scripts/windows/package.sh"
+windows_build_viewer
+windows_check_imports "$out/pack/orvelle-art-viewer.exe"
+windows_make_zip
+windows_make_installer
+toolkit_say "done: $out/pack/orvelle-art-viewer.exe, $out/dist/$(basename "$zip"), $out/dist/$(basename "$installer")"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Makes the wine prefix that each Windows end-to-end test copies: created once
+# under a private X server, as wine wants a display when it sets a prefix up.
+# Usage: prefix.sh FOLDER
+set -euo pipefail
+template=$1
+wine=/usr/lib/wine/wine64
+rm -rf "$template"
+mkdir -p "$(dirname "$template")"
+work=$(mktemp -d "${TMPDIR:-/tmp}/orvelle-wineboot.XXXXXX")
+cleanup() {
+    [[ -z ${xvfb:-} ]] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
+xvfb=$!
+read -r -t 30 number <"$work/displayfd"
+export DISPLAY=:$number WINEPREFIX=$template WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+started=$SECONDS
+timeout 600 "$wine" wineboot -i
+timeout 600 /usr/lib/wine/wineserver -w
+echo "wine prefix made in $((SECONDS - started)) s: $template"
