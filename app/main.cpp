@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "music/soundbackend.h"
 #include "music/soundlibrary.h"
 #ifdef ORVELLE_SOUND_ENGINE_FILE
 #include "music/deferredsoundbackend.h"
