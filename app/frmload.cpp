@@ -1,33 +1,85 @@
 #include "app/frmload.h"
 
-#include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QResource>
 #include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/timer.h"
 
 namespace {
 constexpr int frameInterval = 150;
+
+QString framePicture(int frame)
+{
+    return QStringLiteral(":/splash/frame-%1.png").arg(frame);
+}
+
+bool isPpmSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// The pixels of a binary PPM as the artwork generator writes it ("P6",
+// width, height and 255, each after white space, one white space, then RGB
+// rows), read in place; a null image for anything else.
+QImage ppmPixels(QByteArrayView bytes)
+{
+    if (!bytes.startsWith("P6"))
+        return {};
+    qsizetype pos = 2;
+    int fields[3] = {};
+    for (int& field : fields) {
+        const qsizetype spaceStart = pos;
+        while (pos < bytes.size() && isPpmSpace(bytes[pos]))
+            ++pos;
+        const qsizetype digitStart = pos;
+        while (pos < bytes.size() && bytes[pos] >= '0' && bytes[pos] <= '9' && pos - digitStart < 5)
+            field = field * 10 + (bytes[pos++] - '0');
+        if (pos == spaceStart || pos == digitStart)
+            return {};
+    }
+    const auto [width, height, maxValue] = fields;
+    if (maxValue != 255 || pos >= bytes.size() || !isPpmSpace(bytes[pos]))
+        return {};
+    ++pos;
+    const qsizetype rowBytes = qsizetype(width) * 3;
+    if (width == 0 || height == 0 || bytes.size() - pos != rowBytes * height)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(bytes.data() + pos), width, height, rowBytes, QImage::Format_RGB888);
+}
+
+// Frame 0 straight from the program's memory: it is shown before anything
+// else, and decoding a PNG (with the image plugins it first looks for)
+// would hold up the splash's first appearance.
+QPixmap firstFrame()
+{
+    const QResource plain(QStringLiteral(":/splash/frame-0.ppm"));
+    if (plain.isValid() && plain.compressionAlgorithm() == QResource::NoCompression) {
+        const QImage pixels = ppmPixels(QByteArrayView(plain.data(), plain.size()));
+        if (!pixels.isNull())
+            return QPixmap::fromImage(pixels);
+    }
+    return QPixmap(framePicture(0));
+}
 } // namespace
 
 FrmLoad::FrmLoad(std::function<void()> loadMainWindow)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), loadMainWindow_(std::move(loadMainWindow)),
-      background_(QStringLiteral(":/splash/back.png"))
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), loadMainWindow_(std::move(loadMainWindow))
 {
     setWindowTitle(QStringLiteral("Form1"));
     resize(361, 174);
-    // Created from the back: frames 1 to 6, then frame 0 in front, so that
-    // front to back they lie 0, 6, 5, ... 1.
+    // The frames are opaque and cover the window: nothing is cleared beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Only the frame in front has its picture before the window shows; the
+    // others lie behind it at its size until they first come to the front
+    // (see bringToFront), when they take their own picture's size.
+    showPicture(0, firstFrame());
     for (int frame = 1; frame < frameCount; ++frame)
-        back_[static_cast<std::size_t>(frame)] = new QLabel(this);
-    back_[0] = new QLabel(this);
-    for (int frame = 0; frame < frameCount; ++frame) {
-        QLabel* picture = back_[static_cast<std::size_t>(frame)];
-        picture->setPixmap(QPixmap(QStringLiteral(":/splash/frame-%1.png").arg(frame)));
-        picture->setGeometry(0, 0, picture->pixmap().width(), picture->pixmap().height());
-        // Frames are opaque: raising one repaints it alone, not the stack beneath.
-        picture->setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+        back_[static_cast<std::size_t>(frame)].geometry = back_[0].geometry;
     timer1_ = new Timer(this, 1);
     timer2_[0] = new Timer(this, frameInterval);
     connect(timer1_, &Timer::tick, this, &FrmLoad::Timer1_Timer);
@@ -38,8 +90,8 @@ FrmLoad::~FrmLoad() = default;
 
 void FrmLoad::Form_Load()
 {
-    resize(back_[0]->width(), height());
-    resize(width(), back_[0]->height());
+    resize(back_[0].geometry.width(), height());
+    resize(width(), back_[0].geometry.height());
     timer1_->setEnabled(true);
     timer2_[1] = new Timer(this, timer2_[0]->interval());
     connect(timer2_[1], &Timer::tick, this, [this] { Timer2_Timer(1); });
@@ -85,19 +137,27 @@ void FrmLoad::Timer2_Timer(int index)
 
 void FrmLoad::bringToFront(int frame)
 {
-    back_.at(static_cast<std::size_t>(frame))->raise();
+    loadPicture(frame);
+    const auto place = std::find(stacking_.begin(), stacking_.end(), frame);
+    std::rotate(place, place + 1, stacking_.end());
+    update(back_.at(static_cast<std::size_t>(frame)).geometry);
 }
 
-int FrmLoad::frontFrame() const
+// A frame's picture is decoded when it first comes to the front: frames
+// behind frame 0 are not seen before that, and decoding all seven would
+// hold up the window's first appearance.
+void FrmLoad::loadPicture(int frame)
 {
-    // The last child in the list is the frontmost.
-    for (auto it = children().crbegin(); it != children().crend(); ++it) {
-        for (int frame = 0; frame < frameCount; ++frame) {
-            if (*it == back_[static_cast<std::size_t>(frame)])
-                return frame;
-        }
-    }
-    return -1;
+    if (back_.at(static_cast<std::size_t>(frame)).picture.isNull())
+        showPicture(frame, QPixmap(framePicture(frame)));
+}
+
+// A frame shows its picture at the picture's own size, from the top left.
+void FrmLoad::showPicture(int frame, const QPixmap& picture)
+{
+    PictureControl& control = back_.at(static_cast<std::size_t>(frame));
+    control.picture = picture;
+    control.geometry = QRect(QPoint(0, 0), picture.size());
 }
 
 void FrmLoad::unload()
@@ -111,9 +171,29 @@ void FrmLoad::unload()
     deleteLater();
 }
 
-void FrmLoad::paintEvent(QPaintEvent*)
+// From the front backwards, the frames that show through the frames in
+// front of them; the background only where no frame lies.
+void FrmLoad::paintEvent(QPaintEvent* event)
 {
-    // Never seen: the frames cover it.
+    QRegion uncovered = event->region();
+    std::vector<int> seen;
+    for (auto it = stacking_.crbegin(); it != stacking_.crend() && !uncovered.isEmpty(); ++it) {
+        const PictureControl& control = back_[static_cast<std::size_t>(*it)];
+        if (control.picture.isNull() || !uncovered.intersects(control.geometry))
+            continue;
+        seen.push_back(*it);
+        uncovered -= control.geometry;
+    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    if (!uncovered.isEmpty()) {
+        if (background_.isNull())
+            background_ = QPixmap(QStringLiteral(":/splash/back.png"));
+        painter.setClipRegion(uncovered);
+        painter.drawPixmap(0, 0, background_);
+        painter.setClipping(false);
+    }
+    for (auto it = seen.crbegin(); it != seen.crend(); ++it) {
+        const PictureControl& control = back_[static_cast<std::size_t>(*it)];
+        painter.drawPixmap(control.geometry.topLeft(), control.picture);
+    }
 }

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 
-class QLabel;
 class Timer;
 
 // The splash window: a frameless picture that plays seven frames back and
 // forth, and asks for the main window to be loaded almost at once.
+//
+// The seven picture controls `back` are drawn by the window itself rather
+// than being child widgets: showing a child widget starts the toolkit's
+// accessibility bridge (a session-bus connection) before the window maps,
+// which would hold up the splash's first appearance by several ms.
 class FrmLoad final : public QWidget {
     Q_OBJECT
 public:
@@ -30,9 +36,13 @@ public:
     Timer& Timer1() { return *timer1_; }
     Timer& Timer2(int index) { return *timer2_.at(static_cast<std::size_t>(index)); }
     int timer2Count() const;
-    QLabel& back(int index) { return *back_.at(static_cast<std::size_t>(index)); }
-    // The frame that lies in front of the others.
-    int frontFrame() const;
+    // A frame's picture (null until it first comes to the front) and its
+    // place in the window.
+    const QPixmap& picture(int frame) const { return back_.at(static_cast<std::size_t>(frame)).picture; }
+    QRect frameGeometry(int frame) const { return back_.at(static_cast<std::size_t>(frame)).geometry; }
+    // The frames from the back to the front; the last one is seen.
+    const std::array<int, frameCount>& backToFront() const { return stacking_; }
+    int frontFrame() const { return stacking_.back(); }
     int backFrame() const { return backFrame_; }
 
 protected:
@@ -40,10 +50,19 @@ protected:
 
 private:
     void bringToFront(int frame);
+    void loadPicture(int frame);
+    void showPicture(int frame, const QPixmap& picture);
+
+    struct PictureControl {
+        QPixmap picture;
+        QRect geometry;
+    };
 
     std::function<void()> loadMainWindow_;
     QPixmap background_;
-    std::array<QLabel*, frameCount> back_{};
+    std::array<PictureControl, frameCount> back_{};
+    // Created from the back: frames 1 to 6, then frame 0 in front.
+    std::array<int, frameCount> stacking_{1, 2, 3, 4, 5, 6, 0};
     Timer* timer1_ = nullptr;
     std::array<Timer*, 2> timer2_{};
     int backFrame_ = 0;

@@ -3,18 +3,25 @@
 
 #include <QApplication>
 
-#include <optional>
-
 #include "app/application.h"
 #include "art/artviewaccessible.h"
-#include "music/defaultsoundbackend.h"
 #include "music/soundbackend.h"
 #include "music/soundlibrary.h"
+#ifdef ORVELLE_SOUND_ENGINE_FILE
+#include "music/deferredsoundbackend.h"
+#include "music/soundengineplugin.h"
+#else
+#include "music/defaultsoundbackend.h"
+#endif
 #include "platform/accessibility.h"
 #include "platform/closerequests.h"
 #include "platform/pathbytes.h"
 #include "platform/qtseams.h"
 #include "platform/sessionplatform.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 int main(int argc, char* argv[])
 {
@@ -35,8 +42,17 @@ int main(int argc, char* argv[])
     // Caught from here on; answered once the event loop runs.
     CloseRequests closeRequests;
     QtPlatform qtPlatform;
+    const std::string appFolder = pathBytes(QCoreApplication::applicationDirPath());
+#ifdef ORVELLE_SOUND_ENGINE_FILE
+    // The engine's libraries load when the main window starts the music, not
+    // before the splash shows.
+    SoundLibrary sound(std::make_unique<DeferredSoundBackend>(
+        [appFolder] { return loadSoundEnginePlugin(appFolder + '/' + ORVELLE_SOUND_ENGINE_FILE); }));
+#else
+    // Linked in: its libraries are part of the program.
     SoundLibrary sound(makeDefaultSoundBackend());
-    Application viewer(qtPlatform.platform(), sound, pathBytes(QCoreApplication::applicationDirPath()));
+#endif
+    Application viewer(qtPlatform.platform(), sound, appFolder);
     QObject::connect(&closeRequests, &CloseRequests::closeRequested, [&viewer] { viewer.requestClose(); });
     // The end of the session (log-off, shut-down): the desktop asks first, and
     // ends the program soon after, so it closes now, as a close request does.

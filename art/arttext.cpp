@@ -22,18 +22,18 @@ std::optional<std::uint64_t> artLength(const RegularFile& file)
     return artPartLength(file.size() - tailSize + *got, tail);
 }
 
-// Streams the first length bytes through the line joiner.
+// Reads the first length bytes straight into the line joiner's text, a
+// chunk at a time, and joins each chunk while it is in the cache.
 std::optional<std::string> joinLines(const RegularFile& file, std::uint64_t length)
 {
     LineJoiner joiner(static_cast<std::size_t>(length));
-    std::string chunk(static_cast<std::size_t>(std::min<std::uint64_t>(artTextChunkSize, length)), '\0');
     std::uint64_t offset = 0;
     while (offset < length) {
-        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), length - offset));
-        const auto got = file.readAt(offset, chunk.data(), want);
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(artTextChunkSize, length - offset));
+        const auto got = file.readAt(offset, joiner.appendSpace(want), want);
         if (!got)
             return std::nullopt;
-        joiner.feed(std::string_view(chunk.data(), *got));
+        joiner.joinAppended(*got);
         if (*got < want)
             break; // the file became shorter while being read
         offset += want;

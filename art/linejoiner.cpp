@@ -1,10 +1,37 @@
 #include "art/linejoiner.h"
 
-#include "art/crsearch.h"
+#include <cstring>
 
 namespace {
+constexpr char cr = '\r';
 constexpr char lf = '\n';
-constexpr char crLf[] = "\r\n";
+
+// On x86-64 Linux with GCC, a second copy of a function for processors with
+// AVX2, chosen when the program starts: twice the bytes per instruction.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define ORVELLE_WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define ORVELLE_WIDER_VECTORS
+#endif
+
+// CRs in [from, to) whose next byte (read up to to) is not an LF. Counted
+// in byte-sized tallies over fixed blocks, without branches, so that the
+// compiler checks many bytes per instruction: this runs over every byte.
+ORVELLE_WIDER_VECTORS std::size_t loneCrCount(const char* from, const char* to)
+{
+    constexpr std::ptrdiff_t block = 240; // a multiple of the vector width whose tally fits a byte
+    std::size_t count = 0;
+    const char* pos = from;
+    for (; to - pos > block; pos += block) {
+        unsigned char tally = 0;
+        for (std::ptrdiff_t i = 0; i < block; ++i)
+            tally += static_cast<unsigned char>((pos[i] == cr) & (pos[i + 1] != lf));
+        count += tally;
+    }
+    for (; pos + 1 < to; ++pos)
+        count += static_cast<std::size_t>((pos[0] == cr) & (pos[1] != lf));
+    return count;
+}
 } // namespace
 
 // Reserved pages that are never written take no memory, so reserving for
@@ -17,47 +44,84 @@ LineJoiner::LineJoiner(std::size_t inputSize)
 
 void LineJoiner::feed(std::string_view chunk)
 {
-    const char* pos = chunk.data();
-    const char* const end = pos + chunk.size();
-    while (pos < end) {
-        if (afterCr_) {
-            afterCr_ = false;
-            if (*pos == lf) {
-                ++pos;
-                continue;
-            }
-        }
-        const char* const found = findCr(pos, end);
-        appendRun(pos, found);
-        if (found == end) {
-            return;
-        }
-        endLine();
-        pos = found + 1;
-    }
+    char* const space = appendSpace(chunk.size());
+    if (!chunk.empty())
+        std::memcpy(space, chunk.data(), chunk.size());
+    joinAppended(chunk.size());
 }
 
-// Bytes of the current line; the first bytes of a new line add the separator.
-void LineJoiner::appendRun(const char* begin, const char* end)
+char* LineJoiner::appendSpace(std::size_t count)
 {
-    if (begin == end) {
+    appendedAt_ = text_.size();
+    text_.resize(appendedAt_ + count);
+    return text_.data() + appendedAt_;
+}
+
+void LineJoiner::joinAppended(std::size_t got)
+{
+    text_.resize(appendedAt_ + got);
+    if (!started_ && !dropLeadingLineEnds())
         return;
-    }
-    if (separatorPending_) {
-        text_.append(crLf, 2);
-        separatorPending_ = false;
-    }
-    text_.append(begin, static_cast<std::size_t>(end - begin));
-    started_ = true;
+    // A CR held from the chunk before is judged by this chunk's first byte.
+    const std::size_t from = appendedAt_ > 0 && crHeld_ ? appendedAt_ - 1 : appendedAt_;
+    if (from == text_.size())
+        return;
+    expandLoneCrs(from);
+    crHeld_ = text_.back() == cr;
 }
 
-// A CR: the current line (possibly empty) ends here.
-void LineJoiner::endLine()
+// Before the first non-empty line: drops the appended bytes up to it (CRs,
+// and LFs right after a CR). False while every byte so far was dropped.
+bool LineJoiner::dropLeadingLineEnds()
 {
-    if (separatorPending_) {
-        // The line that just ended was empty but follows kept text.
-        text_.append(crLf, 2);
+    std::size_t pos = appendedAt_;
+    for (; pos < text_.size(); ++pos) {
+        const char byte = text_[pos];
+        if (byte == cr) {
+            afterCr_ = true;
+        } else if (byte == lf && afterCr_) {
+            afterCr_ = false;
+        } else {
+            break;
+        }
     }
-    separatorPending_ = started_;
-    afterCr_ = true;
+    text_.erase(appendedAt_, pos - appendedAt_);
+    started_ = appendedAt_ < text_.size();
+    return started_;
+}
+
+// Turns each lone CR from `from` on into CR LF, moving the bytes after it
+// along; a CR at the very end stays as it is, held for the next chunk.
+void LineJoiner::expandLoneCrs(std::size_t from)
+{
+    const std::size_t end = text_.size();
+    const std::size_t lone = loneCrCount(text_.data() + from, text_.data() + end);
+    if (lone == 0)
+        return;
+    text_.resize(end + lone);
+    char* const base = text_.data();
+    // From the back, so every byte moves once and never over one not yet moved.
+    std::size_t read = end;
+    std::size_t write = end + lone;
+    char next = base[--read];
+    base[--write] = next;
+    while (write != read) {
+        const char byte = base[--read];
+        if (byte == cr && next != lf)
+            base[--write] = lf;
+        base[--write] = byte;
+        next = byte;
+    }
+}
+
+std::string LineJoiner::take()
+{
+    // The final line end starts no further line: a held CR, or CR LF.
+    if (crHeld_) {
+        text_.pop_back();
+    } else if (text_.size() >= 2 && text_.compare(text_.size() - 2, 2, "\r\n") == 0) {
+        text_.resize(text_.size() - 2);
+    }
+    crHeld_ = false;
+    return std::move(text_);
 }

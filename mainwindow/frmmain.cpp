@@ -1,6 +1,7 @@
 #include "mainwindow/frmmain.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -230,6 +231,10 @@ void FrmMain::paintEvent(QPaintEvent*)
 void FrmMain::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    // The window leaves the screen at once: shutting the sound down in the
+    // unload handler waits for the audio thread to finish its buffers.
+    hide();
+    QGuiApplication::sync();
     Form_Unload();
 }
 

@@ -13,11 +13,12 @@ class SongDecoder;
 // every change to the song or to playing_ takes the same lock.
 class OpenMptSdlBackend : public SoundBackend {
 public:
-    // Frames per audio callback: about 46 ms at 44.1 kHz. The audio thread
-    // wakes once per buffer, and those wake-ups cost more than the decoding:
-    // larger buffers save CPU but delay both a stop and closing the device,
-    // which waits for up to three buffers (about 140 ms here).
-    static constexpr int bufferFrames = 2048;
+    // Frames per audio callback: about 93 ms at 44.1 kHz. The audio thread
+    // wakes once per buffer, and each wake-up costs nearly as much as the
+    // decoding: larger buffers save CPU but delay a stop and closing the
+    // device, which waits for up to three buffers (about 280 ms here; the
+    // main window leaves the screen before that wait).
+    static constexpr int bufferFrames = 4096;
 
     OpenMptSdlBackend();
     ~OpenMptSdlBackend() override;

@@ -3,8 +3,6 @@
 
 #include <QtTest>
 
-#include <QLabel>
-
 #include "app/frmload.h"
 #include "platform/timer.h"
 
@@ -18,6 +16,15 @@ int enabledElement(FrmLoad& splash)
     if (forwards == backwards)
         return -1;
     return forwards ? 0 : 1;
+}
+
+// The frame's label holds that frame's picture, at the frame's size.
+bool showsItsPicture(FrmLoad& splash, int frame)
+{
+    const QImage shown = splash.picture(frame).toImage();
+    const QImage picture(QStringLiteral(":/splash/frame-%1.png").arg(frame));
+    return !shown.isNull() && shown.size() == QSize(362, 173) &&
+           shown.convertToFormat(QImage::Format_RGB32) == picture.convertToFormat(QImage::Format_RGB32);
 }
 
 // The handler the platform would call: the enabled element's.
@@ -43,23 +50,21 @@ private slots:
         QCOMPARE(splash.Timer2(1).interval(), 150);
         QCOMPARE(splash.backFrame(), 0);
         QCOMPARE(splash.frontFrame(), 0);
-        QList<QObject*> backToFront;
-        for (int frame : {1, 2, 3, 4, 5, 6, 0}) {
-            QCOMPARE(splash.back(frame).geometry(), QRect(0, 0, 362, 173));
-            backToFront << &splash.back(frame);
-        }
-        QList<QObject*> stacking;
-        for (QObject* child : splash.children()) {
-            if (backToFront.contains(child))
-                stacking << child;
-        }
-        QCOMPARE(stacking, backToFront);
+        for (int frame = 0; frame < FrmLoad::frameCount; ++frame)
+            QCOMPARE(splash.frameGeometry(frame), QRect(0, 0, 362, 173));
+        const std::array<int, FrmLoad::frameCount> backToFront{1, 2, 3, 4, 5, 6, 0};
+        QCOMPARE(splash.backToFront(), backToFront);
+        // No child widgets: the window draws its frames itself.
+        QVERIFY(splash.findChildren<QWidget*>().isEmpty());
     }
 
+    // Frames are decoded as they first come to the front; the one in front
+    // always shows its own picture, from the first appearance on.
     void framesPlayBackAndForth()
     {
         FrmLoad splash({});
         splash.Form_Load();
+        QVERIFY(showsItsPicture(splash, 0));
         const QList<int> cycle = {0, 1, 2, 3, 4, 5, 6, 6, 5, 4, 3, 2, 1, 0};
         QList<int> seen;
         for (int step = 0; step < 2 * cycle.size(); ++step) {
@@ -67,6 +72,10 @@ private slots:
             QVERIFY2(enabledElement(splash) != -1, "exactly one Timer2 element is enabled");
             QVERIFY(splash.backFrame() >= 0 && splash.backFrame() <= 6);
             seen << splash.frontFrame();
+            QVERIFY(showsItsPicture(splash, splash.frontFrame()));
+            // What the window draws is that frame.
+            QCOMPARE(splash.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     splash.picture(splash.frontFrame()).toImage().convertToFormat(QImage::Format_RGB32));
         }
         QCOMPARE(seen, cycle + cycle);
     }
