@@ -224,7 +224,10 @@ e2e_main_window() {
 e2e_wait_main() {
     e2e_poll "$E2E_WAIT" e2e_main_window >/dev/null || e2e_abort "main window did not appear"
     read -r E2E_MAIN_ID E2E_X E2E_Y E2E_W E2E_H < <(e2e_main_window)
-    e2e_poll "$E2E_WAIT" e2e_painted || e2e_abort "the main window was not painted: its skin does not show"
+    e2e_poll "$E2E_WAIT" e2e_painted || {
+        [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$(e2e_shot unpainted)" "$E2E_KEEP_SHOTS/unpainted-$$.png"
+        e2e_abort "the main window was not painted: its skin does not show"
+    }
 }
 
 # The window shows its skin where no control lies.
