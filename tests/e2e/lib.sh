@@ -218,16 +218,20 @@ e2e_main_window() {
     e2e_windows | awk -v id="$id" '$1 == id { print; found = 1 } END { exit !found }'
 }
 
-# Waits for the main window and sets E2E_MAIN (id x y w h) and E2E_X/E2E_Y,
-# then waits until it is painted: a window is mapped before its first paint,
-# and a busy machine can show the gap.
+# Waits for the main window and sets E2E_MAIN_ID, E2E_X, E2E_Y, E2E_W and
+# E2E_H, then waits until it is painted: a window is mapped before its first
+# paint, and a busy machine can show the gap. The place is read again while
+# waiting, as a window can be moved after it is mapped (wine does so).
 e2e_wait_main() {
     e2e_poll "$E2E_WAIT" e2e_main_window >/dev/null || e2e_abort "main window did not appear"
-    read -r E2E_MAIN_ID E2E_X E2E_Y E2E_W E2E_H < <(e2e_main_window)
-    e2e_poll "$E2E_WAIT" e2e_painted || {
+    e2e_poll "$E2E_WAIT" e2e_main_painted || {
         [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$(e2e_shot unpainted)" "$E2E_KEEP_SHOTS/unpainted-$$.png"
         e2e_abort "the main window was not painted: its skin does not show"
     }
+}
+
+e2e_main_painted() {
+    read -r E2E_MAIN_ID E2E_X E2E_Y E2E_W E2E_H < <(e2e_main_window) && e2e_painted
 }
 
 # The window shows its skin where no control lies.
