@@ -1,10 +1,9 @@
 #include "art/artviewaccessible.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QPointer>
 
 #include "art/artview.h"
+#include "platform/pressasclick.h"
 
 namespace {
 
@@ -19,19 +18,7 @@ public:
         auto* view = static_cast<ArtView*>(widget());
         if (!actionNames().contains(actionName) || !view->isVisible())
             return;
-        // As a click outside an open pop-up menu, a press then only closes it.
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-            return;
-        }
-        // The menu waits for a choice; the screen reader gets its answer first.
-        QMetaObject::invokeMethod(
-            view,
-            [guard = QPointer<ArtView>(view)] {
-                if (guard)
-                    emit guard->clicked();
-            },
-            Qt::QueuedConnection);
+        pressAsClick(*view);
     }
 };
 

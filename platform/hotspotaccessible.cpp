@@ -1,10 +1,9 @@
 #include "platform/hotspotaccessible.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QPointer>
 
 #include "platform/hotspotlabel.h"
+#include "platform/pressasclick.h"
 
 namespace {
 
@@ -30,20 +29,7 @@ public:
         // What the pointer cannot reach cannot be pressed either.
         if (actionName != pressAction() || !label->isVisible() || coveredByAnotherControl())
             return;
-        // As a click outside an open pop-up menu, a press then only closes it.
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
-            return;
-        }
-        // The screen reader gets its answer first: a click may open a pop-up
-        // menu that waits for a choice, and the reader must not wait with it.
-        QMetaObject::invokeMethod(
-            label,
-            [guard = QPointer<HotspotLabel>(label)] {
-                if (guard)
-                    emit guard->clicked();
-            },
-            Qt::QueuedConnection);
+        pressAsClick(*label);
     }
 
 private:
