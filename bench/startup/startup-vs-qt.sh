@@ -14,30 +14,8 @@ PEER=$(readlink -f "$2")
 ROUNDS=${3:-11}
 [[ -x $PEER ]] || e2e_abort "no minimal window program: $2"
 
-# Every window created or mapped on the screen, one line per event with the
-# time it arrived (seconds, microseconds).
-start_event_log() {
-    EVENTS=$E2E_TMP/events.log
-    xev -root -event substructure -event property 2>/dev/null |
-        while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >"$EVENTS" &
-    until grep -q _ORVELLE_BENCH "$EVENTS" 2>/dev/null; do
-        xprop -root -f _ORVELLE_BENCH 8s -set _ORVELLE_BENCH ready
-        sleep 0.05
-    done
-}
-
-# map_time SINCE: when the first 362 x 173 window created after line SINCE
-# of the event log was mapped; fails if it has not been yet.
-map_time() {
-    tail -n +"$1" "$EVENTS" | awk -v size="width 362, height 173" '
-        /CreateNotify/ { creating = 1; next }
-        creating && index($0, size) { split($0, f, "window "); split(f[2], g, ","); wanted = g[1] }
-        { creating = 0 }
-        /MapNotify/ { mapping = 1; next }
-        mapping && wanted != "" && index($0, "window " wanted ",") { print $1; found = 1; exit }
-        { mapping = 0 }
-        END { exit !found }'
-}
+# shellcheck source=bench/startup/eventlog.sh
+source "$(dirname "$0")/eventlog.sh"
 
 # time_to_window PROGRAM: sets MS to the milliseconds from launch to its
 # window mapped, then ends the program (not in $(...): the script waits for it).
@@ -46,7 +24,7 @@ time_to_window() {
     since=$(($(wc -l <"$EVENTS") + 1))
     launched=$EPOCHREALTIME
     e2e_launch -- "$1"
-    until mapped=$(map_time "$since"); do
+    until mapped=$(map_time "$since" 362 173); do
         (($(e2e_now) < ${launched%.*} * 1000 + E2E_WAIT * 1000)) || e2e_abort "no window from $1"
         sleep 0.005
     done

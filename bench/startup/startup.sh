@@ -9,31 +9,8 @@
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
 RUNS=${2:-10}
 
-# Every window created, mapped or unmapped on the screen, one line per event
-# with the time it arrived (seconds, microseconds).
-start_event_log() {
-    EVENTS=$E2E_TMP/events.log
-    xev -root -event substructure -event property 2>/dev/null |
-        while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >"$EVENTS" &
-    # Ready once a property change on the root comes through.
-    until grep -q _ORVELLE_BENCH "$EVENTS" 2>/dev/null; do
-        xprop -root -f _ORVELLE_BENCH 8s -set _ORVELLE_BENCH ready
-        sleep 0.05
-    done
-}
-
-# map_time SINCE WIDTH HEIGHT: when the first window of that size created
-# after line SINCE of the event log was mapped; fails if it has not been.
-map_time() {
-    tail -n +"$1" "$EVENTS" | awk -v size="width $2, height $3" '
-        /CreateNotify/ { creating = 1; next }
-        creating && index($0, size) { split($0, f, "window "); split(f[2], g, ","); wanted = g[1] }
-        { creating = 0 }
-        /MapNotify/ { mapping = 1; next }
-        mapping && wanted != "" && index($0, "window " wanted ",") { print $1; found = 1; exit }
-        { mapping = 0 }
-        END { exit !found }'
-}
+# shellcheck source=bench/startup/eventlog.sh
+source "$(dirname "$0")/eventlog.sh"
 
 # Nanoseconds the viewer's main thread has run on a CPU.
 main_thread_cpu() { cut -d' ' -f1 "/proc/$E2E_PID/task/$E2E_PID/schedstat"; }
