@@ -14,21 +14,13 @@
 #        compare medians)
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
+# shellcheck source=bench/music/threadcpu.sh
+source "$(dirname "$0")/threadcpu.sh"
 SECONDS_MEASURED=${2:-20}
 ROUNDS=${3:-3}
 SONGRENDER=${4:-}
 SND_SWITCH=(505 83)
 TICKS=$(getconf CLK_TCK)
-
-# "name nanoseconds" for each thread of the viewer: the time it has run on a
-# CPU (schedstat; utime + stime in /proc/PID/stat count the same in clock
-# ticks, too coarse for a thread that runs a few ms a second).
-thread_cpu() {
-    local task
-    for task in /proc/"$E2E_PID"/task/*; do
-        echo "$(tr ' ' _ <"$task/comm") $(cut -d' ' -f1 "$task/schedstat")"
-    done 2>/dev/null
-}
 
 # Clock ticks (utime + stime) of the whole viewer, the figure top shows.
 process_ticks() { awk '{ sub(/^.*\) /, ""); split($0, f, " "); print f[12] + f[13] }' "/proc/$E2E_PID/stat"; }
@@ -40,25 +32,14 @@ xvfb_cpu() { cat /proc/"$E2E_XVFB_PID"/task/*/schedstat | awk '{ n += $1 } END {
 # the share of one core over SECONDS.
 measure() {
     local before after t_before t_after x_before x_after
-    before=$(thread_cpu) t_before=$(process_ticks) x_before=$(xvfb_cpu)
+    before=$(thread_cpu "$E2E_PID") t_before=$(process_ticks) x_before=$(xvfb_cpu)
     sleep "$SECONDS_MEASURED"
-    after=$(thread_cpu) t_after=$(process_ticks) x_after=$(xvfb_cpu)
-    awk -v label="$1" -v s="$SECONDS_MEASURED" -v hz="$TICKS" -v tb="$t_before" -v ta="$t_after" \
-        -v xb="$x_before" -v xa="$x_after" '
-        NR == FNR { b[$1] += $2; next }
-        { a[$1] += $2; names[$1] = 1 }
-        END {
-            for (n in names) {
-                d = a[n] - b[n]; total += d
-                if (n ~ /^SDLAudio/) audio += d; else if (n ~ /^orvelle/) main += d
-            }
-            pc = 100 / 1e9 / s
-            printf "%s %.3f %.3f %.3f %.2f %.3f\n", label, total * pc, main * pc, audio * pc,
-                100 * (ta - tb) / hz / s, (xa - xb) * pc
-        }' <(echo "$before") <(echo "$after")
+    after=$(thread_cpu "$E2E_PID") t_after=$(process_ticks) x_after=$(xvfb_cpu)
+    echo "$1 $(cpu_split "$before" "$after" "$SECONDS_MEASURED")" \
+        "$(awk -v s="$SECONDS_MEASURED" -v hz="$TICKS" -v tb="$t_before" -v ta="$t_after" \
+            -v xb="$x_before" -v xa="$x_after" \
+            'BEGIN { printf "%.2f %.3f", 100 * (ta - tb) / hz / s, (xa - xb) * 100 / 1e9 / s }')"
 }
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 e2e_start_xvfb
 e2e_launch

@@ -14,6 +14,8 @@
 #        build-dir/bench/peers/paced-reader; defaults 20 s and 3 rounds)
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../../tests/e2e/lib.sh"
+# shellcheck source=bench/music/threadcpu.sh
+source "$(dirname "$0")/threadcpu.sh"
 READER=$(readlink -f "$2")
 SECONDS_MEASURED=${3:-20}
 ROUNDS=${4:-3}
@@ -34,37 +36,15 @@ stop_player() {
 }
 trap 'stop_player; e2e_cleanup' EXIT
 
-# "thread nanoseconds" for each thread of process $1: the time it has run on
-# a CPU (schedstat counts in nanoseconds; /proc/PID/stat's ticks are too
-# coarse for a thread that runs a few ms a second).
-thread_cpu() {
-    local task
-    for task in /proc/"$1"/task/*; do
-        echo "$(tr ' ' _ <"$task/comm") $(cut -d' ' -f1 "$task/schedstat")"
-    done 2>/dev/null
-}
-
 # measure PID: "total main audio", each the share of one core in percent
-# over SECONDS; audio counts SDL's audio thread, main the program's own.
+# over SECONDS.
 measure() {
     local before after
     before=$(thread_cpu "$1")
     sleep "$SECONDS_MEASURED"
     after=$(thread_cpu "$1")
-    awk -v s="$SECONDS_MEASURED" '
-        NR == FNR { b[$1] += $2; next }
-        { a[$1] += $2; names[$1] = 1 }
-        END {
-            for (n in names) {
-                d = a[n] - b[n]; total += d
-                if (n ~ /^SDLAudio/) audio += d; else if (n ~ /^orvelle/) main += d
-            }
-            pc = 100 / 1e9 / s
-            printf "%.3f %.3f %.3f\n", total * pc, main * pc, audio * pc
-        }' <(echo "$before") <(echo "$after")
+    cpu_split "$before" "$after" "$SECONDS_MEASURED"
 }
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 e2e_start_xvfb
 e2e_launch
