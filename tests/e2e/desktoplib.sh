@@ -133,16 +133,7 @@ e2e_weston_shot() {
 
 # e2e_weston_shot_until NAME TEST [ARGS...]: as e2e_shot_until, with the
 # compositor's screenshots.
-e2e_weston_shot_until() {
-    local name=$1
-    shift
-    local limit=$(($(e2e_now) + E2E_WAIT * 1000))
-    while :; do
-        E2E_SHOT=$(e2e_weston_shot "$name") && "$@" "$E2E_SHOT" && return 0
-        (($(e2e_now) < limit)) || return 1
-        sleep 0.1
-    done
-}
+e2e_weston_shot_until() { e2e_shots_until e2e_weston_shot "$@"; }
 
 # The skin shows on the screen: finds where the compositor placed the main
 # window, from a corner of the skin that no control covers, and sets E2E_X

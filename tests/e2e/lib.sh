@@ -353,19 +353,23 @@ e2e_art_matches() {
     [[ $result == 0\ @* ]]
 }
 
-# e2e_shot_until NAME TEST [ARGS...]: takes screenshots until TEST SHOT ARGS...
-# succeeds; E2E_SHOT is the last one. Fails after the time limit.
-e2e_shot_until() {
-    local name=$1
-    shift
+# e2e_shots_until SHOOTER NAME TEST [ARGS...]: takes screenshots with SHOOTER
+# NAME (which prints the file it wrote) until TEST SHOT ARGS... succeeds;
+# E2E_SHOT is the last one. Fails after the time limit.
+e2e_shots_until() {
+    local shooter=$1 name=$2
+    shift 2
     local limit=$(($(e2e_now) + E2E_WAIT * 1000))
     while :; do
-        E2E_SHOT=$(e2e_shot "$name")
-        "$@" "$E2E_SHOT" && return 0
+        E2E_SHOT=$("$shooter" "$name") && "$@" "$E2E_SHOT" && return 0
         (($(e2e_now) < limit)) || return 1
         sleep 0.05
     done
 }
+
+# e2e_shot_until NAME TEST [ARGS...]: as e2e_shots_until, with screenshots
+# of the X screen.
+e2e_shot_until() { e2e_shots_until e2e_shot "$@"; }
 
 # e2e_wait_popup IDS: waits for a window not in IDS (a list from
 # e2e_window_ids) and sets E2E_POPUP to "id x y width height".

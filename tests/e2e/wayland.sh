@@ -157,16 +157,7 @@ output_shot() {
     import -window root -crop "${E2E_OUTPUT[0]}x${E2E_OUTPUT[1]}+$OUTPUT_X+$OUTPUT_Y" +repage -depth 8 "$file" || return 1
     echo "$file"
 }
-output_shot_until() {
-    local name=$1
-    shift
-    local limit=$(($(e2e_now) + E2E_WAIT * 1000))
-    while :; do
-        E2E_SHOT=$(output_shot "$name") && "$@" "$E2E_SHOT" && return 0
-        (($(e2e_now) < limit)) || return 1
-        sleep 0.1
-    done
-}
+output_shot_until() { e2e_shots_until output_shot "$@"; }
 pointer_move() { xdotool mousemove $((OUTPUT_X + E2E_X + $1)) $((OUTPUT_Y + E2E_Y + $2)); }
 pointer_click() { pointer_move "$1" "$2" && xdotool click 1; }
 # The pointer leaves the output through its far corner, off the window, where
