@@ -25,7 +25,6 @@ E2E_FAILURES=0
 # (E2E_RUNNER=wine) wine, with a private prefix (tests/windows/wine.sh).
 E2E_RUNNER=${E2E_RUNNER:-native}
 E2E_LAUNCHER=()
-E2E_SETTINGS=()
 E2E_XVFB_PID=
 E2E_PID=
 E2E_TITLE='^Quillfen Art Pack 01$'
@@ -156,7 +155,7 @@ e2e_copy_pack() {
 # Without a sound driver named the silent one is used.
 e2e_launch() {
     local program=$E2E_PROGRAM
-    local settings=(ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR="$E2E_TMP" SDL_AUDIODRIVER=dummy "${E2E_SETTINGS[@]}")
+    local settings=(ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR="$E2E_TMP" SDL_AUDIODRIVER=dummy)
     while (($# > 0)); do
         if [[ $1 == -- ]]; then
             program=$2

@@ -19,7 +19,7 @@ e2e_check "Alt+F4 ends the program with exit code 0" "$E2E_EXIT" 0
 # code tells only whether the program was gone before that.
 e2e_launch
 e2e_wait_main
-WINEDEBUG=-all "$E2E_WINE" wineboot --end-session >/dev/null 2>&1
+"$E2E_WINE" wineboot --end-session >/dev/null 2>&1
 if e2e_wait_exit; then
     e2e_pass "the end of the session ends the program (exit code $E2E_EXIT)"
 else

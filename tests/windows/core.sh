@@ -4,9 +4,9 @@
 set -euo pipefail
 program=$1 module=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvelle-core.XXXXXX")
-export WINEPREFIX=$work/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap '/usr/lib/wine/wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
+export WINEPREFIX=$work/wineprefix
 # shellcheck source=tests/windows/wineprefix.sh
 source "$(dirname "$0")/wineprefix.sh"
+trap '"$WINESERVER" -k 2>/dev/null; rm -rf "$work"' EXIT
 wine_prefix_copy "$E2E_WINE_TEMPLATE" "$WINEPREFIX"
-/usr/lib/wine/wine64 "$program" "Z:$module" | tr -d '\r'
+"$WINE" "$program" "Z:$module" | tr -d '\r'

@@ -4,7 +4,6 @@
 # Usage: prefix.sh FOLDER
 set -euo pipefail
 template=$1
-wine=/usr/lib/wine/wine64
 rm -rf "$template"
 mkdir -p "$(dirname "$template")"
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvelle-wineboot.XXXXXX")
@@ -18,8 +17,10 @@ mkfifo "$work/displayfd"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
 xvfb=$!
 read -r -t 30 number <"$work/displayfd"
-export DISPLAY=:$number WINEPREFIX=$template WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck source=tests/windows/wineprefix.sh
+source "$(dirname "$0")/wineprefix.sh"
+export DISPLAY=:$number WINEPREFIX=$template
 started=$SECONDS
-timeout 600 "$wine" wineboot -i
-timeout 600 /usr/lib/wine/wineserver -w
+timeout 600 "$WINE" wineboot -i
+timeout 600 "$WINESERVER" -w
 echo "wine prefix made in $((SECONDS - started)) s: $template"

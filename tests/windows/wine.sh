@@ -4,17 +4,14 @@
 # tests/windows/prefix.sh made, and its own copy of the pack in a folder
 # whose name is not ASCII. The program is the .exe in the pack folder.
 
-E2E_WINE=/usr/lib/wine/wine64
-E2E_WINESERVER=/usr/lib/wine/wineserver
-[[ -x $E2E_WINE ]] || e2e_abort "wine64 is not installed (see scripts/setup.sh)"
-[[ -d ${E2E_WINE_TEMPLATE:-} ]] || e2e_abort "no wine prefix template (E2E_WINE_TEMPLATE, made by tests/windows/prefix.sh)"
-
 # shellcheck source=tests/windows/wineprefix.sh
 source "$(dirname "${BASH_SOURCE[0]}")/wineprefix.sh"
+E2E_WINE=$WINE
+E2E_WINESERVER=$WINESERVER
+[[ -x $E2E_WINE ]] || e2e_abort "wine64 is not installed (see scripts/setup.sh)"
+[[ -d ${E2E_WINE_TEMPLATE:-} ]] || e2e_abort "no wine prefix template (E2E_WINE_TEMPLATE, made by tests/windows/prefix.sh)"
 export WINEPREFIX=$E2E_TMP/wineprefix
 wine_prefix_copy "$E2E_WINE_TEMPLATE" "$WINEPREFIX"
-# No .NET or HTML engine is needed; wine's own messages stay off the log.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 E2E_LAUNCHER=("$E2E_WINE")
 
 E2E_NON_ASCII_FOLDER="$E2E_TMP/Kunst ärt 画廊"
