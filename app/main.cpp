@@ -5,14 +5,8 @@
 
 #include "app/application.h"
 #include "art/artviewaccessible.h"
-#include "music/soundbackend.h"
+#include "music/openmptsdlengine.h"
 #include "music/soundlibrary.h"
-#ifdef ORVELLE_SOUND_ENGINE_FILE
-#include "music/deferredsoundbackend.h"
-#include "music/soundengineplugin.h"
-#else
-#include "music/defaultsoundbackend.h"
-#endif
 #include "platform/accessibility.h"
 #include "platform/closerequests.h"
 #include "platform/pathbytes.h"
@@ -43,15 +37,7 @@ int main(int argc, char* argv[])
     CloseRequests closeRequests;
     QtPlatform qtPlatform;
     const std::string appFolder = pathBytes(QCoreApplication::applicationDirPath());
-#ifdef ORVELLE_SOUND_ENGINE_FILE
-    // The engine's libraries load when the main window starts the music, not
-    // before the splash shows.
-    SoundLibrary sound(std::make_unique<DeferredSoundBackend>(
-        [appFolder] { return loadSoundEnginePlugin(appFolder + '/' + ORVELLE_SOUND_ENGINE_FILE); }));
-#else
-    // Linked in: its libraries are part of the program.
-    SoundLibrary sound(makeDefaultSoundBackend());
-#endif
+    SoundLibrary sound(std::make_unique<OpenMptSdlEngine>());
     Application viewer(qtPlatform.platform(), sound, appFolder);
     QObject::connect(&closeRequests, &CloseRequests::closeRequested, [&viewer] { viewer.requestClose(); });
     // The end of the session (log-off, shut-down): the desktop asks first, and

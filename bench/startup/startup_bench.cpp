@@ -11,8 +11,8 @@
 
 #include "app/frmload.h"
 #include "mainwindow/frmmain.h"
-#include "music/defaultsoundbackend.h"
-#include "music/soundbackend.h"
+#include "music/openmptsdlengine.h"
+#include "music/soundengine.h"
 #include "music/soundlibrary.h"
 #include "platform/qtseams.h"
 
@@ -24,7 +24,7 @@ namespace {
 void timeMainWindowLoad(benchmark::State& state)
 {
     QtPlatform platform;
-    SoundLibrary sound(makeDefaultSoundBackend());
+    SoundLibrary sound(std::make_unique<OpenMptSdlEngine>());
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<FrmMain>(platform.platform(), sound, FrmMainHost{ORVELLE_PACK_DIR, {}, {}});
@@ -73,7 +73,7 @@ BENCHMARK(mainWindowLoad)->Unit(benchmark::kMillisecond);
 void mainWindowControls(benchmark::State& state)
 {
     QtPlatform platform;
-    SoundLibrary sound(makeDefaultSoundBackend());
+    SoundLibrary sound(std::make_unique<OpenMptSdlEngine>());
     for (auto _ : state) {
         auto window = std::make_unique<FrmMain>(platform.platform(), sound, FrmMainHost{ORVELLE_PACK_DIR, {}, {}});
         benchmark::DoNotOptimize(window.get());
