@@ -7,6 +7,7 @@
 #include "art/artviewaccessible.h"
 #include "music/openmptsdlengine.h"
 #include "music/soundlibrary.h"
+#include "orvelle/product.h"
 #include "platform/accessibility.h"
 #include "platform/closerequests.h"
 #include "platform/pathbytes.h"
@@ -28,7 +29,7 @@ int main(int argc, char* argv[])
     // Before the first window: Qt keeps the first description it makes.
     installAccessibility();
     installArtViewAccessibility();
-    QApplication::setApplicationName(QStringLiteral("Orvelle Art Viewer"));
+    QApplication::setApplicationName(QString::fromUtf8(productName));
     // Ties the windows to the installed menu entry, whose icon Wayland shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.OrvelleArtViewer"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,6 +6,7 @@
 
 #include "art/catalogue/artistmenus.h"
 #include "art/packartists.h"
+#include "orvelle/product.h"
 #include "platform/colour.h"
 #include "platform/twips.h"
 
@@ -97,8 +98,8 @@ static_assert(rowsFollowArtistLabels(), "design::artistHotspots must list the la
 constexpr int crossLines[2] = {11, 12};
 
 // The pack's files beside the program.
-constexpr const char* infoFileName = "quillfen.nfo";
-constexpr const char* musicFileName = "k-moor.XM";
+constexpr const char* infoFileName = packInfoFileName;
+constexpr const char* musicFileName = packMusicFileName;
 
 constexpr int timer1Interval = 2500;
 constexpr int animateInterval = 250;
