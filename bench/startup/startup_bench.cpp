@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include <memory>
 
@@ -60,6 +62,20 @@ void splashWindow(benchmark::State& state)
     }
 }
 BENCHMARK(splashWindow)->Unit(benchmark::kMillisecond);
+
+// Decoding the six splash frames behind frame 0, which the splash leaves
+// until each first comes to the front (FrmLoad::loadPicture).
+void splashLaterFrames(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (int frame = 1; frame < FrmLoad::frameCount; ++frame) {
+            QPixmap picture(QStringLiteral(":/splash/frame-%1.png").arg(frame));
+            benchmark::DoNotOptimize(picture.isNull());
+        }
+        QPixmapCache::clear();
+    }
+}
+BENCHMARK(splashLaterFrames)->Unit(benchmark::kMillisecond);
 
 // The same load once everything has been used before.
 void mainWindowLoad(benchmark::State& state)
