@@ -96,7 +96,10 @@ void FrmLoad::bringToFront(int frame)
 
 // A frame's picture is decoded when it first comes to the front: frames
 // behind frame 0 are not seen before that, and decoding all seven would
-// hold up the window's first appearance.
+// hold up the window's first appearance. The six later frames take 2.9 ms
+// of CPU, 5.3 ms on a busy 2-core machine (bench_startup, splashLaterFrames),
+// of the 41 to 46 ms from launch to the splash on screen there
+// (bench/startup/startup-vs-qt.sh): 7 to 13 %.
 void FrmLoad::loadPicture(int frame)
 {
     if (back_.at(static_cast<std::size_t>(frame)).picture.isNull())
