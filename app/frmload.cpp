@@ -96,10 +96,11 @@ void FrmLoad::bringToFront(int frame)
 
 // A frame's picture is decoded when it first comes to the front: frames
 // behind frame 0 are not seen before that, and decoding all seven would
-// hold up the window's first appearance. The six later frames take 2.9 ms
-// of CPU, 5.3 ms on a busy 2-core machine (bench_startup, splashLaterFrames),
-// of the 41 to 46 ms from launch to the splash on screen there
-// (bench/startup/startup-vs-qt.sh): 7 to 13 %.
+// hold up the window's first appearance. The six later frames take 2.6 ms
+// (bench_startup, splashLaterFrames) of the 31 ms from launch to the splash
+// on screen (bench/startup/startup-vs-qt.sh, quiet 2-core machine), 8 %,
+// and 13 % on a busy machine; decoded here they would take the start-up
+// from 1.23x to about 1.33x of a minimal Qt window, past its 1.3x limit.
 void FrmLoad::loadPicture(int frame)
 {
     if (back_.at(static_cast<std::size_t>(frame)).picture.isNull())

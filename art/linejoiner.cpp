@@ -9,9 +9,9 @@ constexpr char lf = '\n';
 // CRs in [from, to) whose next byte (read up to to) is not an LF. Counted
 // in byte-sized tallies over fixed blocks, without branches, so that the
 // compiler checks many bytes per instruction: this runs over every byte.
-// Over 100 MiB of 80-column art it takes about 100 ms where a plain loop
-// with a branch takes 420 ms (GCC 12 -O3, this project's 2-core machine),
-// against 220 to 340 ms for the whole load of such a file (load_vs_read).
+// Over 100 MiB of 80-column art it takes 19 ms where a plain loop with a
+// branch takes 68 ms (GCC 12 -O3, this project's 2-core machine), against
+// 65 to 71 ms for the whole load of such a file (load_vs_read).
 std::size_t loneCrCount(const char* from, const char* to)
 {
     constexpr std::ptrdiff_t block = 240; // a multiple of the vector width whose tally fits a byte
