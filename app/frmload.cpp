@@ -2,7 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResource>
 #include <QWindow>
 
 #include <algorithm>
@@ -17,54 +16,6 @@ QString framePicture(int frame)
 {
     return QStringLiteral(":/splash/frame-%1.png").arg(frame);
 }
-
-bool isPpmSpace(char c)
-{
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
-
-// The pixels of a binary PPM as the artwork generator writes it ("P6",
-// width, height and 255, each after white space, one white space, then RGB
-// rows), read in place; a null image for anything else.
-QImage ppmPixels(QByteArrayView bytes)
-{
-    if (!bytes.startsWith("P6"))
-        return {};
-    qsizetype pos = 2;
-    int fields[3] = {};
-    for (int& field : fields) {
-        const qsizetype spaceStart = pos;
-        while (pos < bytes.size() && isPpmSpace(bytes[pos]))
-            ++pos;
-        const qsizetype digitStart = pos;
-        while (pos < bytes.size() && bytes[pos] >= '0' && bytes[pos] <= '9' && pos - digitStart < 5)
-            field = field * 10 + (bytes[pos++] - '0');
-        if (pos == spaceStart || pos == digitStart)
-            return {};
-    }
-    const auto [width, height, maxValue] = fields;
-    if (maxValue != 255 || pos >= bytes.size() || !isPpmSpace(bytes[pos]))
-        return {};
-    ++pos;
-    const qsizetype rowBytes = qsizetype(width) * 3;
-    if (width == 0 || height == 0 || bytes.size() - pos != rowBytes * height)
-        return {};
-    return QImage(reinterpret_cast<const uchar*>(bytes.data() + pos), width, height, rowBytes, QImage::Format_RGB888);
-}
-
-// Frame 0 straight from the program's memory: it is shown before anything
-// else, and decoding a PNG (with the image plugins it first looks for)
-// would hold up the splash's first appearance.
-QPixmap firstFrame()
-{
-    const QResource plain(QStringLiteral(":/splash/frame-0.ppm"));
-    if (plain.isValid() && plain.compressionAlgorithm() == QResource::NoCompression) {
-        const QImage pixels = ppmPixels(QByteArrayView(plain.data(), plain.size()));
-        if (!pixels.isNull())
-            return QPixmap::fromImage(pixels);
-    }
-    return QPixmap(framePicture(0));
-}
 } // namespace
 
 FrmLoad::FrmLoad(std::function<void()> loadMainWindow)
@@ -77,7 +28,7 @@ FrmLoad::FrmLoad(std::function<void()> loadMainWindow)
     // Only the frame in front has its picture before the window shows; the
     // others lie behind it at its size until they first come to the front
     // (see bringToFront), when they take their own picture's size.
-    showPicture(0, firstFrame());
+    showPicture(0, QPixmap(framePicture(0)));
     for (int frame = 1; frame < frameCount; ++frame)
         back_[static_cast<std::size_t>(frame)].geometry = back_[0].geometry;
     timer1_ = new Timer(this, 1);
@@ -145,7 +96,11 @@ void FrmLoad::bringToFront(int frame)
 
 // A frame's picture is decoded when it first comes to the front: frames
 // behind frame 0 are not seen before that, and decoding all seven would
-// hold up the window's first appearance.
+// hold up the window's first appearance. The six later frames take 2.6 ms
+// (bench_startup, splashLaterFrames) of the 31 ms from launch to the splash
+// on screen (bench/startup/startup-vs-qt.sh, quiet 2-core machine), 8 %,
+// and 13 % on a busy machine; decoded here they would take the start-up
+// from 1.23x to about 1.33x of a minimal Qt window, past its 1.3x limit.
 void FrmLoad::loadPicture(int frame)
 {
     if (back_.at(static_cast<std::size_t>(frame)).picture.isNull())

@@ -5,14 +5,9 @@
 
 #include "app/application.h"
 #include "art/artviewaccessible.h"
-#include "music/soundbackend.h"
+#include "music/openmptsdlengine.h"
 #include "music/soundlibrary.h"
-#ifdef ORVELLE_SOUND_ENGINE_FILE
-#include "music/deferredsoundbackend.h"
-#include "music/soundengineplugin.h"
-#else
-#include "music/defaultsoundbackend.h"
-#endif
+#include "orvelle/product.h"
 #include "platform/accessibility.h"
 #include "platform/closerequests.h"
 #include "platform/pathbytes.h"
@@ -34,7 +29,7 @@ int main(int argc, char* argv[])
     // Before the first window: Qt keeps the first description it makes.
     installAccessibility();
     installArtViewAccessibility();
-    QApplication::setApplicationName(QStringLiteral("Orvelle Art Viewer"));
+    QApplication::setApplicationName(QString::fromUtf8(productName));
     // Ties the windows to the installed menu entry, whose icon Wayland shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.OrvelleArtViewer"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -43,15 +38,7 @@ int main(int argc, char* argv[])
     CloseRequests closeRequests;
     QtPlatform qtPlatform;
     const std::string appFolder = pathBytes(QCoreApplication::applicationDirPath());
-#ifdef ORVELLE_SOUND_ENGINE_FILE
-    // The engine's libraries load when the main window starts the music, not
-    // before the splash shows.
-    SoundLibrary sound(std::make_unique<DeferredSoundBackend>(
-        [appFolder] { return loadSoundEnginePlugin(appFolder + '/' + ORVELLE_SOUND_ENGINE_FILE); }));
-#else
-    // Linked in: its libraries are part of the program.
-    SoundLibrary sound(makeDefaultSoundBackend());
-#endif
+    SoundLibrary sound(std::make_unique<OpenMptSdlEngine>());
     Application viewer(qtPlatform.platform(), sound, appFolder);
     QObject::connect(&closeRequests, &CloseRequests::closeRequested, [&viewer] { viewer.requestClose(); });
     // The end of the session (log-off, shut-down): the desktop asks first, and

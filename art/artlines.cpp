@@ -3,6 +3,7 @@
 #include "art/crsearch.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 const std::string noText;
@@ -103,6 +104,9 @@ std::int64_t ArtLines::lineEnd(std::int64_t index, std::int64_t start) const
 
 std::string_view ArtLines::line(std::int64_t index) const
 {
+    // Past the end, lineStart would look for a line end for ever; before
+    // the start, it would read before the first checkpoint.
+    assert(index >= 0 && index < count_);
     const std::int64_t start = lineStart(index);
     const bool last = index + 1 == count_;
     const std::int64_t end = last ? static_cast<std::int64_t>(text_->size()) : lineEnd(index, start);

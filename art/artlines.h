@@ -27,6 +27,8 @@ public:
     const std::string& text() const;
 
     std::int64_t count() const { return count_; }
+    // Line index, 0 <= index < count(); any other index is a caller's fault,
+    // which an assertion stops in builds without NDEBUG.
     std::string_view line(std::int64_t index) const;
     std::int64_t longest() const { return longest_; }
 

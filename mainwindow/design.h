@@ -6,6 +6,7 @@
 
 #include "art/catalogue/artistmenus.h"
 #include "art/packartists.h"
+#include "orvelle/product.h"
 #include "platform/colour.h"
 #include "platform/twips.h"
 
@@ -62,31 +63,43 @@ constexpr LineDesign lines[12] = {
 };
 
 // The artist hotspots, left to right, numbered from 0: the label that takes
-// the pointer, how far left of the lower line the art menu opens, and the
-// frame lines (Line numbers) above and below it. Hotspot h shows the artist
-// packArtists[h] of pack/artists.tsv.
+// the pointer (its click: ArtistMenus::labelClick), how far left of the
+// lower line the art menu opens, and the frame lines (Line numbers) above
+// and below it. Hotspot h shows the artist packArtists[h] of
+// pack/artists.tsv.
 struct ArtistHotspotDesign {
     int label;
-    void (ArtistMenus::*click)();
     int menuPixelsLeft;
     int upperLine;
     int lowerLine;
 };
 
 constexpr ArtistHotspotDesign artistHotspots[] = {
-    {1, &ArtistMenus::Label1_Click, 3, 1, 2}, {6, &ArtistMenus::Label6_Click, 3, 3, 4},
-    {7, &ArtistMenus::Label7_Click, 4, 5, 6}, {3, &ArtistMenus::Label3_Click, 4, 7, 8},
-    {2, &ArtistMenus::Label2_Click, 4, 9, 10},
+    {1, 3, 1, 2}, {6, 3, 3, 4}, {7, 4, 5, 6}, {3, 4, 7, 8}, {2, 4, 9, 10},
 };
 constexpr int artistHotspotCount = static_cast<int>(std::size(artistHotspots));
 static_assert(artistHotspotCount == packArtistCount, "pack/artists.tsv must list one artist per artist hotspot");
+
+// Whether the rows above are the hotspots of artistLabels (artistmenus.h),
+// in its order, so that each label opens the menu of the hotspot it is.
+constexpr bool rowsFollowArtistLabels()
+{
+    if (std::size(artistHotspots) != std::size(artistLabels))
+        return false;
+    for (std::size_t hotspot = 0; hotspot < std::size(artistHotspots); ++hotspot) {
+        if (artistHotspots[hotspot].label != artistLabels[hotspot])
+            return false;
+    }
+    return true;
+}
+static_assert(rowsFollowArtistLabels(), "design::artistHotspots must list the labels of artistLabels in its order");
 
 // The red cross over the disc.
 constexpr int crossLines[2] = {11, 12};
 
 // The pack's files beside the program.
-constexpr const char* infoFileName = "quillfen.nfo";
-constexpr const char* musicFileName = "k-moor.XM";
+constexpr const char* infoFileName = packInfoFileName;
+constexpr const char* musicFileName = packMusicFileName;
 
 constexpr int timer1Interval = 2500;
 constexpr int animateInterval = 250;

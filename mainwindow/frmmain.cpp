@@ -176,7 +176,7 @@ void FrmMain::connectArtistHotspots()
         connect(label, &PointerControl::mouseDown, this, [this, hotspot] { hover_.artistMouseDown(hotspot); });
         connect(label, &PointerControl::mouseMove, this, [this, hotspot] { hover_.artistMouseMove(hotspot); });
         connect(label, &PointerControl::mouseUp, this, [this, hotspot] { hover_.artistMouseUp(hotspot); });
-        const auto click = design::artistHotspots[hotspot].click;
+        const auto click = ArtistMenus::labelClick(design::artistHotspots[hotspot].label);
         connect(label, &PointerControl::clicked, this, [this, click] {
             if (artistMenus_)
                 std::invoke(click, *artistMenus_);

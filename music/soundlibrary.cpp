@@ -1,6 +1,6 @@
 #include "music/soundlibrary.h"
 
-#include "music/soundbackend.h"
+#include "music/soundengine.h"
 
 #include <stdexcept>
 
@@ -12,11 +12,11 @@ constexpr int maxMixRate = 192000;
 
 } // namespace
 
-SoundLibrary::SoundLibrary(std::unique_ptr<SoundBackend> backend)
-    : backend_(std::move(backend))
+SoundLibrary::SoundLibrary(std::unique_ptr<SoundEngine> engine)
+    : engine_(std::move(engine))
 {
-    if (!backend_)
-        throw std::invalid_argument("SoundLibrary needs a sound backend");
+    if (!engine_)
+        throw std::invalid_argument("SoundLibrary needs a sound engine");
 }
 
 SoundLibrary::~SoundLibrary()
@@ -33,7 +33,7 @@ bool SoundLibrary::FSOUND_Init(int mixRate, int, unsigned) noexcept
     if (mixRate < minMixRate || mixRate > maxMixRate)
         return false;
     try {
-        deviceOpen_ = backend_->openDevice(mixRate);
+        deviceOpen_ = engine_->openDevice(mixRate);
     } catch (...) {
         deviceOpen_ = false;
     }
@@ -46,7 +46,7 @@ SongHandle SoundLibrary::FMUSIC_LoadSong(const std::string& path) noexcept
     // so its handle goes stale now.
     currentSong_ = 0;
     try {
-        if (path.empty() || !backend_->load(path))
+        if (path.empty() || !engine_->load(path))
             return 0;
     } catch (...) {
         return 0;
@@ -60,7 +60,7 @@ bool SoundLibrary::FMUSIC_PlaySong(SongHandle song) noexcept
     if (!isCurrentSong(song) || !deviceOpen_)
         return false;
     try {
-        return backend_->play();
+        return engine_->play();
     } catch (...) {
         return false;
     }
@@ -71,7 +71,7 @@ void SoundLibrary::FMUSIC_StopSong(SongHandle song) noexcept
     if (!isCurrentSong(song))
         return;
     try {
-        backend_->stop();
+        engine_->stop();
     } catch (...) {
     }
 }
@@ -79,7 +79,7 @@ void SoundLibrary::FMUSIC_StopSong(SongHandle song) noexcept
 void SoundLibrary::FSOUND_Close() noexcept
 {
     try {
-        backend_->close();
+        engine_->close();
     } catch (...) {
     }
     deviceOpen_ = false;

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-class SoundBackend;
+class SoundEngine;
 
 // The library's handle of a loaded song; 0 means no song.
 using SongHandle = std::uint32_t;
 
 // SoundLibrary: the five operations the viewer needs from a tracker-music
-// library, over a SoundBackend (the engine that decodes and plays).
+// library, over a SoundEngine (the engine that decodes and plays).
 //
 // Threads: every member is called on one thread, the user-interface thread.
 // The engine may play on a thread of its own; that thread never calls back
@@ -27,7 +27,7 @@ using SongHandle = std::uint32_t;
 // every load gives a new handle, so a handle from an earlier load is stale.
 class SoundLibrary {
 public:
-    explicit SoundLibrary(std::unique_ptr<SoundBackend> backend);
+    explicit SoundLibrary(std::unique_ptr<SoundEngine> engine);
     ~SoundLibrary();
     SoundLibrary(const SoundLibrary&) = delete;
     SoundLibrary& operator=(const SoundLibrary&) = delete;
@@ -47,7 +47,7 @@ private:
     bool isCurrentSong(SongHandle song) const;
     SongHandle issueHandle();
 
-    std::unique_ptr<SoundBackend> backend_;
+    std::unique_ptr<SoundEngine> engine_;
     bool deviceOpen_ = false;
     SongHandle currentSong_ = 0;
     SongHandle lastIssuedHandle_ = 0;

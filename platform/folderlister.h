@@ -8,8 +8,8 @@
 // the same order every time. Names and paths are raw bytes, so names that
 // are not valid UTF-8 survive the round trip. nullopt: the folder does not
 // exist or cannot be listed.
+// The file system itself: tests list folders they lay out of their own.
 class FolderLister {
 public:
-    virtual ~FolderLister() = default;
-    virtual std::optional<std::vector<std::string>> files(const std::string& folder) const = 0;
+    std::optional<std::vector<std::string>> files(const std::string& folder) const;
 };

@@ -10,12 +10,9 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "platform/namesort.h"
 #include "platform/pathbytes.h"
 #include "platform/systemdpi.h"
 
-#include <filesystem>
-#include <system_error>
 
 TwipsPerPixel QtDisplay::twipsPerPixel() const
 {
@@ -94,23 +91,6 @@ QAction* QtPopupMenus::popup(QMenu& menu, QPoint screenPos)
     QAction* chosen = menu.exec(screenPos);
     QObject::disconnect(choice);
     return chosen ? chosen : triggered.data();
-}
-
-std::optional<std::vector<std::string>> FileSystemFolderLister::files(const std::string& folder) const
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::directory_iterator it(fileSystemPath(folder), error);
-    if (error)
-        return std::nullopt;
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : it) {
-        std::error_code typeError;
-        if (entry.is_regular_file(typeError))
-            names.push_back(pathBytes(entry.path().filename()));
-    }
-    sortNames(names);
-    return names;
 }
 
 Platform QtPlatform::platform()

@@ -41,11 +41,6 @@ public:
     bool startSystemMove(QWidget& window) override;
 };
 
-class FileSystemFolderLister final : public FolderLister {
-public:
-    std::optional<std::vector<std::string>> files(const std::string& folder) const override;
-};
-
 // Owns one of each and hands them out as a Platform.
 class QtPlatform {
 public:
@@ -58,6 +53,6 @@ private:
     QtMessageBox messageBox_;
     QtBeeper beeper_;
     QtPopupMenus popupMenus_;
-    FileSystemFolderLister folders_;
+    FolderLister folders_;
     QtWindowSystem windows_;
 };

@@ -698,9 +698,6 @@ def make_splash():
     files = {"splash/back.png": png(render_splash(None))}
     for frame in range(SPLASH_FRAMES):
         files[f"splash/frame-{frame}.png"] = png(render_splash(frame))
-    # Frame 0 once more as plain pixels: the splash shows it before anything
-    # else, and these need no decoder.
-    files["splash/frame-0.ppm"] = ppm(render_splash(0))
     return files
 
 
@@ -1031,13 +1028,6 @@ def png(img):
     """The picture as PNG bytes: no time stamp or other varying chunk."""
     data = io.BytesIO()
     img.save(data, format="PNG", optimize=False)
-    return data.getvalue()
-
-
-def ppm(img):
-    """The picture as binary PPM bytes (P6): a short header, then RGB."""
-    data = io.BytesIO()
-    img.convert("RGB").save(data, format="PPM")
     return data.getvalue()
 
 

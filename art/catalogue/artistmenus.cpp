@@ -4,6 +4,7 @@
 
 #include "art/catalogue/artarea.h"
 #include "art/catalogue/artmenu.h"
+#include "orvelle/product.h"
 #include "platform/filelistbox.h"
 #include "platform/linecontrol.h"
 #include "platform/pathbytes.h"
@@ -91,7 +92,7 @@ int ArtistMenus::listArtFiles(const std::string& n)
 
 void ArtistMenus::showNoArt(const std::string& n, const std::string& m)
 {
-    platform_.messageBox.warning(QStringLiteral("Orvelle Art Viewer"),
+    platform_.messageBox.warning(QString::fromUtf8(productName),
                                  QStringLiteral("No art found for ") + QString::fromStdString(artistShownName(n, m)) +
                                      QStringLiteral("."));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,22 @@ class QWidget;
 inline std::string artistShownName(const std::string& n, const std::string& m)
 {
     return m.empty() ? n : m;
+}
+
+// The artist hotspots' labels (Label1 ... Label9), hotspot 0 to 4 from left
+// to right: which label opens which artist's menu. The design's table of the
+// artist hotspots is checked against it when it is compiled.
+inline constexpr int artistLabels[] = {1, 6, 7, 3, 2};
+
+// The artist hotspot that a label opens; a compile error for a label that
+// is not an artist hotspot's.
+consteval int artistHotspotOfLabel(int label)
+{
+    for (int hotspot = 0; hotspot < static_cast<int>(std::size(artistLabels)); ++hotspot) {
+        if (artistLabels[hotspot] == label)
+            return hotspot;
+    }
+    throw "not an artist hotspot's label";
 }
 
 // What the art menu needs to know of one artist hotspot.
@@ -36,15 +53,32 @@ public:
     ArtistMenus(ArtMenu& menu, FileListBox& file1, ArtArea& artArea, QWidget& window, const Platform& platform,
                 std::string packFolder, std::vector<ArtistMenuPlace> places);
 
-    // The clicks on the artist hotspots' labels, hotspots 0 to 4 from left to
-    // right: each opens its artist's menu below the hotspot.
-    void Label1_Click() { openArtistMenu(0); }
-    void Label6_Click() { openArtistMenu(1); }
-    void Label7_Click() { openArtistMenu(2); }
-    void Label3_Click() { openArtistMenu(3); }
-    void Label2_Click() { openArtistMenu(4); }
+    // The clicks on the artist hotspots' labels: each opens its artist's menu
+    // below the hotspot.
+    void Label1_Click() { openArtistMenu(artistHotspotOfLabel(1)); }
+    void Label6_Click() { openArtistMenu(artistHotspotOfLabel(6)); }
+    void Label7_Click() { openArtistMenu(artistHotspotOfLabel(7)); }
+    void Label3_Click() { openArtistMenu(artistHotspotOfLabel(3)); }
+    void Label2_Click() { openArtistMenu(artistHotspotOfLabel(2)); }
+    // The click handler of an artist hotspot's label; null for any other label.
+    using Click = void (ArtistMenus::*)();
+    static constexpr Click labelClick(int label)
+    {
+        switch (label) {
+        case 1: return &ArtistMenus::Label1_Click;
+        case 6: return &ArtistMenus::Label6_Click;
+        case 7: return &ArtistMenus::Label7_Click;
+        case 3: return &ArtistMenus::Label3_Click;
+        case 2: return &ArtistMenus::Label2_Click;
+        default: return nullptr;
+        }
+    }
     void mnuArt01_Click(int index);
 
+    // Opens the art menu of the artist whose menu name is n (its folder in
+    // the pack) with its top-left corner at (x, y): twips from the window's
+    // top-left corner. m is the name the "no art" message shows instead of
+    // n when not empty.
     void makeMenu(const std::string& n, float x, float y, const std::string& m);
     // No art item counts as chosen: the load handler's start state.
     void clearSelection() { selectedN_ = -1; }

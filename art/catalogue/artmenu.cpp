@@ -14,7 +14,7 @@ QString literalMenuText(const QString& caption)
 
 ArtMenu::ArtMenu() : mnuArtist1_(std::make_unique<QMenu>(QStringLiteral("Artist1")))
 {
-    artItems_.push_back({mnuArtist1_->addAction(QStringLiteral("Art01")), QStringLiteral("Art01"), {}});
+    artItems_.push_back({mnuArtist1_->addAction(QStringLiteral("Art01")), {}});
 }
 
 ArtMenu::~ArtMenu() = default;
@@ -32,13 +32,12 @@ void ArtMenu::removeArtItemsAfterFirst()
 void ArtMenu::ensureArtItem(int index)
 {
     while (artItemCount() <= index)
-        artItems_.push_back({mnuArtist1_->addAction(QString()), QString(), {}});
+        artItems_.push_back({mnuArtist1_->addAction(QString()), {}});
 }
 
 void ArtMenu::setArtItem(int index, const QString& caption, const std::string& tag)
 {
     ArtItem& item = artItems_.at(static_cast<std::size_t>(index));
-    item.caption = caption;
     item.tag = tag;
     item.action->setText(literalMenuText(caption));
 }

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-// One element of the art item array: what the menu shows and the full path
-// of its file (raw bytes).
+// One element of the art item array: the menu's item, which shows the
+// caption, and the full path of its file (raw bytes).
 struct ArtItem {
     QAction* action = nullptr;
-    QString caption;
     std::string tag;
 };
 

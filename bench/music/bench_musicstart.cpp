@@ -2,8 +2,8 @@
 // started, the pack's module loaded and started, through the real engine.
 // SDL's dummy driver stands in for a sound card, so the figure is the
 // program's own cost, not a device's.
-#include "music/defaultsoundbackend.h"
-#include "music/soundbackend.h"
+#include "music/openmptsdlengine.h"
+#include "music/soundengine.h"
 #include "music/soundlibrary.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +23,7 @@ void startMusicAtLoad(benchmark::State& state)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     for (auto _ : state) {
-        SoundLibrary sound(makeDefaultSoundBackend());
+        SoundLibrary sound(std::make_unique<OpenMptSdlEngine>());
         const bool started = sound.FSOUND_Init(44100, 32, 0) &&
                              sound.FMUSIC_PlaySong(sound.FMUSIC_LoadSong(modulePath()));
         if (!started) {

@@ -2,7 +2,7 @@
 // uses, with no audio device: SongDecoder::render into float stereo buffers
 // of the callback's size, then the soft limiter over them. "x_realtime" is seconds of music per second; at
 // the callback's pace, "cpu_percent" is the share of one core it takes.
-#include "music/openmptsdlbackend.h"
+#include "music/openmptsdlengine.h"
 #include "music/softlimit.h"
 #include "music/songdecoder.h"
 
@@ -34,12 +34,12 @@ void renderSixtySeconds(benchmark::State& state)
         state.SkipWithError(("cannot load " + modulePath()).c_str());
         return;
     }
-    std::vector<float> buffer(2 * OpenMptSdlBackend::bufferFrames);
+    std::vector<float> buffer(2 * OpenMptSdlEngine::bufferFrames);
     const long totalFrames = long{renderedSeconds} * mixRate;
     for (auto _ : state) {
         song->rewind();
-        for (long done = 0; done < totalFrames; done += OpenMptSdlBackend::bufferFrames) {
-            song->render(mixRate, buffer.data(), OpenMptSdlBackend::bufferFrames);
+        for (long done = 0; done < totalFrames; done += OpenMptSdlEngine::bufferFrames) {
+            song->render(mixRate, buffer.data(), OpenMptSdlEngine::bufferFrames);
             softLimit(buffer.data(), buffer.size());
             benchmark::DoNotOptimize(buffer.data());
         }
@@ -95,7 +95,7 @@ void loadSong(benchmark::State& state)
 
 BENCHMARK(renderSixtySeconds)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(loadSong)->Unit(benchmark::kMillisecond);
-// The player's buffer is one of these sizes (OpenMptSdlBackend::bufferFrames).
+// The player's buffer is one of these sizes (OpenMptSdlEngine::bufferFrames).
 BENCHMARK(renderAtCallbackPace)
     ->Arg(1024)
     ->Arg(2048)

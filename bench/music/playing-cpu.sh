@@ -5,7 +5,7 @@
 # after a click on the music switch has turned it off, ROUNDS times each,
 # split by thread: the main thread (the disc animation's repaint, 4 a
 # second) and the audio thread (SDL's wake-ups, one per buffer of
-# OpenMptSdlBackend::bufferFrames, and the decoding in its callback). Beside
+# OpenMptSdlEngine::bufferFrames, and the decoding in its callback). Beside
 # it, when its program is given, the decoding cost alone from
 # bench_songrender: in a tight loop, and at the callback's pace; and how
 # long the viewer takes to end after SIGTERM.

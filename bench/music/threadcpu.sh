@@ -1,6 +1,9 @@
 # shellcheck shell=bash
 # CPU time by thread, for the playing benchmarks. Sourced after
-# tests/e2e/lib.sh.
+# tests/e2e/lib.sh; brings median (bench/median.sh) too.
+
+# shellcheck source=bench/median.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../median.sh"
 
 # thread_cpu PID: "name nanoseconds" for each thread of the process, the time
 # it has run on a CPU (schedstat; utime + stime in /proc/PID/stat count the
@@ -28,5 +31,3 @@ cpu_split() {
             printf "%.3f %.3f %.3f\n", total * pc, main * pc, audio * pc
         }' <(echo "$1") <(echo "$2")
 }
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }

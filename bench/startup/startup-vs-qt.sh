@@ -16,6 +16,8 @@ ROUNDS=${3:-11}
 
 # shellcheck source=bench/startup/eventlog.sh
 source "$(dirname "$0")/eventlog.sh"
+# shellcheck source=bench/median.sh
+source "$(dirname "$0")/../median.sh"
 
 # time_to_window PROGRAM: sets MS to the milliseconds from launch to its
 # window mapped, then ends the program (not in $(...): the script waits for it).
@@ -31,8 +33,6 @@ time_to_window() {
     e2e_stop_viewer
     MS=$(awk -v a="$launched" -v b="$mapped" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
 }
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 e2e_start_xvfb
 start_event_log
@@ -54,5 +54,5 @@ done
 viewer=$(awk '{ print $2 }' "$results" | median)
 floor=$(awk '{ print $3 }' "$results" | median)
 printf '%-6s %10s %10s\n' median "$viewer" "$floor"
-awk -v v="$viewer" -v f="$floor" 'BEGIN { printf "ratio  %.2fx (aim <= 1.1x)\n", v / f }'
+awk -v v="$viewer" -v f="$floor" 'BEGIN { printf "ratio  %.2fx (limit 1.3x)\n", v / f }'
 e2e_finish

@@ -6,13 +6,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include <memory>
 
 #include "app/frmload.h"
 #include "mainwindow/frmmain.h"
-#include "music/defaultsoundbackend.h"
-#include "music/soundbackend.h"
+#include "music/openmptsdlengine.h"
+#include "music/soundengine.h"
 #include "music/soundlibrary.h"
 #include "platform/qtseams.h"
 
@@ -24,7 +26,7 @@ namespace {
 void timeMainWindowLoad(benchmark::State& state)
 {
     QtPlatform platform;
-    SoundLibrary sound(makeDefaultSoundBackend());
+    SoundLibrary sound(std::make_unique<OpenMptSdlEngine>());
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<FrmMain>(platform.platform(), sound, FrmMainHost{ORVELLE_PACK_DIR, {}, {}});
@@ -61,6 +63,20 @@ void splashWindow(benchmark::State& state)
 }
 BENCHMARK(splashWindow)->Unit(benchmark::kMillisecond);
 
+// Decoding the six splash frames behind frame 0, which the splash leaves
+// until each first comes to the front (FrmLoad::loadPicture).
+void splashLaterFrames(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (int frame = 1; frame < FrmLoad::frameCount; ++frame) {
+            QPixmap picture(QStringLiteral(":/splash/frame-%1.png").arg(frame));
+            benchmark::DoNotOptimize(picture.isNull());
+        }
+        QPixmapCache::clear();
+    }
+}
+BENCHMARK(splashLaterFrames)->Unit(benchmark::kMillisecond);
+
 // The same load once everything has been used before.
 void mainWindowLoad(benchmark::State& state)
 {
@@ -73,7 +89,7 @@ BENCHMARK(mainWindowLoad)->Unit(benchmark::kMillisecond);
 void mainWindowControls(benchmark::State& state)
 {
     QtPlatform platform;
-    SoundLibrary sound(makeDefaultSoundBackend());
+    SoundLibrary sound(std::make_unique<OpenMptSdlEngine>());
     for (auto _ : state) {
         auto window = std::make_unique<FrmMain>(platform.platform(), sound, FrmMainHost{ORVELLE_PACK_DIR, {}, {}});
         benchmark::DoNotOptimize(window.get());

@@ -1,13 +1,14 @@
 ; The Windows installer: a per-user install, no administrator rights needed.
-; Built by scripts/build-windows.sh, which defines VERSION, OUTFILE, ICON and
-; LISTS (the folder with the generated lists of files to install and remove).
+; Built by scripts/build-windows.sh, which defines VERSION, OUTFILE, ICON,
+; LISTS (the folder with the generated lists of files to install and remove)
+; and NAMES (the build's product.nsh, which defines PRODUCT).
 ; Both the installer and the uninstaller run silently with /S.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
-!define PRODUCT "Orvelle Art Viewer"
+!include "${NAMES}"
 !define PROGRAM "orvelle-art-viewer.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\OrvelleArtViewer"
 
@@ -25,7 +26,7 @@ VIAddVersionKey "ProductName" "${PRODUCT}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup"
-VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 The Orvelle Art Viewer developers"
+VIAddVersionKey "LegalCopyright" "Copyright (c) 2026 The ${PRODUCT} developers"
 
 Page directory
 Page instfiles
@@ -42,7 +43,7 @@ Section "Install"
   ; The entry in "Apps & features".
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The Orvelle Art Viewer developers"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "The ${PRODUCT} developers"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM},0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'

@@ -116,7 +116,7 @@ windows_make_installer() {
   windows_installer_lists
   toolkit_say "installer: $(basename "$installer")"
   makensis -V2 -INPUTCHARSET UTF8 \
-    -DVERSION="$version" -DOUTFILE="$installer" -DLISTS="$out/dist" \
+    -DVERSION="$version" -DOUTFILE="$installer" -DLISTS="$out/dist" -DNAMES="$out/build/dist/product.nsh" \
     -DICON="$root/assets/icon/orvelle.ico" "$root/dist/windows/installer.nsi" >"$out/dist/makensis.log" 2>&1 ||
     { cat "$out/dist/makensis.log"; return 1; }
 }

@@ -6,7 +6,7 @@
 #include "app/application.h"
 #include "app/frmload.h"
 #include "doubles/fakeplatform.h"
-#include "doubles/fakesoundbackend.h"
+#include "doubles/fakesoundengine.h"
 #include "mainwindow/frmmain.h"
 #include "music/soundlibrary.h"
 #include "platform/timer.h"
@@ -18,9 +18,9 @@ private slots:
     {
         FakePlatform fakes;
         // Each load of the main window loads the song once: the engine counts the loads.
-        auto backend = std::make_unique<FakeSoundBackend>();
-        const FakeSoundBackend& engine = *backend;
-        SoundLibrary sound(std::move(backend));
+        auto fake = std::make_unique<FakeSoundEngine>();
+        const FakeSoundEngine& engine = *fake;
+        SoundLibrary sound(std::move(fake));
         QTemporaryDir pack;
         Application app(fakes.platform(), sound, QFile::encodeName(pack.path()).toStdString());
         app.start();
@@ -56,7 +56,7 @@ private slots:
         QFETCH(bool, placeThemselves);
         FakePlatform fakes;
         fakes.windows.placeThemselves = placeThemselves;
-        SoundLibrary sound(std::make_unique<FakeSoundBackend>());
+        SoundLibrary sound(std::make_unique<FakeSoundEngine>());
         QTemporaryDir pack;
         Application app(fakes.platform(), sound, QFile::encodeName(pack.path()).toStdString());
         app.start();

@@ -13,7 +13,7 @@
 #include "app/application.h"
 #include "app/frmload.h"
 #include "doubles/fakeplatform.h"
-#include "doubles/fakesoundbackend.h"
+#include "doubles/fakesoundengine.h"
 #include "mainwindow/frmmain.h"
 #include "music/soundlibrary.h"
 
@@ -79,7 +79,7 @@ public:
     FakePlatform fakes;
     NestedPopupMenus menus;
     NestedMessageBox box;
-    SoundLibrary sound{std::make_unique<FakeSoundBackend>()};
+    SoundLibrary sound{std::make_unique<FakeSoundEngine>()};
     QTemporaryDir pack;
     Platform platform{fakes.display, fakes.cursor, fakes.shell, box, fakes.beeper, menus, fakes.folders, fakes.windows};
     Application app{platform, sound, QFile::encodeName(pack.path()).toStdString()};

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -58,6 +60,8 @@ private slots:
     void linesMatchThePlainRule_data();
     void linesMatchThePlainRule();
     void sharesTheTextItIsGiven();
+    void anIndexOutOfRangeStopsTheProgram_data();
+    void anIndexOutOfRangeStopsTheProgram();
 };
 
 void TestArtLines::linesMatchThePlainRule_data()
@@ -123,5 +127,47 @@ void TestArtLines::sharesTheTextItIsGiven()
     QCOMPARE(ArtLines(nullptr).count(), std::int64_t(0));
 }
 
-QTEST_GUILESS_MAIN(TestArtLines)
+void TestArtLines::anIndexOutOfRangeStopsTheProgram_data()
+{
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<bool>("inRange");
+    QTest::newRow("last line") << "2" << true;
+    QTest::newRow("negative") << "-1" << false;
+    QTest::newRow("count") << "3" << false;
+    QTest::newRow("past count") << "7" << false;
+}
+
+// A caller's index outside 0 .. count() - 1 stops the program at the
+// assertion, instead of reading before the index or looking for ever.
+void TestArtLines::anIndexOutOfRangeStopsTheProgram()
+{
+#ifdef NDEBUG
+    QSKIP("assertions are compiled out in this build (NDEBUG)");
+#endif
+    QFETCH(QString, index);
+    QFETCH(bool, inRange);
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--line"), index});
+    QVERIFY(child.waitForFinished(30000));
+    if (inRange) {
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 1); // the line "c"
+    } else {
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(child.readAllStandardError().contains("index < count_"));
+    }
+}
+
+// Run as "tst_artlines --line N", it asks a text of three lines for line N,
+// as a caller would, and exits with that line's length.
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && std::string_view(argv[1]) == "--line") {
+        const ArtLines lines(std::make_shared<const std::string>("a\r\nb\r\nc"));
+        return static_cast<int>(lines.line(std::stoll(argv[2])).size());
+    }
+    QCoreApplication app(argc, argv);
+    TestArtLines test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_artlines.moc"

@@ -7,6 +7,7 @@
 #include "art/arttext.h"
 #include "art/linejoiner.h"
 #include "doubles/nonregularfiles.h"
+#include "fixtures/linerulecases.h"
 
 namespace {
 
@@ -47,19 +48,10 @@ void TestArtText::lineRule_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("empty file") << QByteArray() << QByteArray();
-    QTest::newRow("leading empty lines vanish") << QByteArray("\r\n\r\nX") << QByteArray("X");
-    QTest::newRow("only line ends") << QByteArray("\r\n\r\r\n") << QByteArray();
-    QTest::newRow("spaces line keeps what follows") << QByteArray("   \r\n\r\nA") << QByteArray("   \r\n\r\nA");
-    QTest::newRow("line end before end of file") << QByteArray("A\r\nB\r\n") << QByteArray("A\r\nB");
-    QTest::newRow("empty last line") << QByteArray("A\r\nB\r\n\r\n") << QByteArray("A\r\nB\r\n");
-    QTest::newRow("two empty last lines") << QByteArray("A\r\n\r\n\r\n") << QByteArray("A\r\n\r\n");
-    QTest::newRow("lone LFs stay in the line") << QByteArray("A\nB\nC") << QByteArray("A\nB\nC");
-    QTest::newRow("lone CRs end lines") << QByteArray("A\rB\rC") << QByteArray("A\r\nB\r\nC");
-    QTest::newRow("final CR") << QByteArray("A\r") << QByteArray("A");
-    QTest::newRow("LF CR is not a pair") << QByteArray("A\n\rB") << QByteArray("A\n\r\nB");
-    QTest::newRow("CR CR LF") << QByteArray("A\r\r\nB") << QByteArray("A\r\n\r\nB");
-    QTest::newRow("mixed endings") << QByteArray("\nA\r\n\rB\n\r") << QByteArray("\nA\r\n\r\nB\n");
+    for (const LineRuleCase& c : lineRuleCases) {
+        QTest::newRow(c.name) << QByteArray(c.file.data(), qsizetype(c.file.size()))
+                              << QByteArray(c.text.data(), qsizetype(c.text.size()));
+    }
 }
 
 void TestArtText::lineRule()

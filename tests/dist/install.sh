@@ -40,10 +40,9 @@ env -u DESTDIR "$CMAKE" --install "$BUILD" --prefix "$PREFIX" >"$E2E_TMP/install
 # The program and its pack, file for file as the source holds it (less the
 # build's and the generators' list files).
 e2e_check_true "the program is installed and executable" test -x "$FOLDER/orvelle-art-viewer"
-e2e_check_true "the sound engine plugin lies beside the program" test -f "$FOLDER/orvelle-sound-engine.so"
 e2e_check_true "the pack's files lie beside the program, unchanged" \
     diff -r --exclude=CMakeLists.txt --exclude=artists.tsv --exclude=orvelle-art-viewer \
-    --exclude=orvelle-sound-engine.so "$SOURCE/pack" "$FOLDER"
+    "$SOURCE/pack" "$FOLDER"
 e2e_check_true "the licence is installed as the copyright file" \
     cmp -s "$SOURCE/LICENSE" "$DOC/copyright"
 e2e_check "the five artist folders" \

@@ -87,7 +87,7 @@ struct FakePlatform {
     FakeMessageBox messageBox;
     FakeBeeper beeper;
     FakePopupMenus popupMenus;
-    FileSystemFolderLister folders;
+    FolderLister folders;
     FakeWindowSystem windows;
 
     Platform platform() { return {display, cursor, shell, messageBox, beeper, popupMenus, folders, windows}; }

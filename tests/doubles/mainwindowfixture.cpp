@@ -9,9 +9,9 @@
 MainWindowFixture::MainWindowFixture(TwipsPerPixel twipsPerPixel)
 {
     fakes.display.value = twipsPerPixel;
-    auto backend = std::make_unique<FakeSoundBackend>();
-    sound = backend.get();
-    soundLibrary = std::make_unique<SoundLibrary>(std::move(backend));
+    auto engine = std::make_unique<FakeSoundEngine>();
+    sound = engine.get();
+    soundLibrary = std::make_unique<SoundLibrary>(std::move(engine));
 }
 
 MainWindowFixture::~MainWindowFixture() = default;

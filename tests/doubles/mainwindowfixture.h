@@ -7,7 +7,7 @@
 #include <string>
 
 #include "doubles/fakeplatform.h"
-#include "doubles/fakesoundbackend.h"
+#include "doubles/fakesoundengine.h"
 #include "mainwindow/frmmain.h"
 #include "music/soundlibrary.h"
 
@@ -31,7 +31,7 @@ public:
     void removeFile(const std::string& relative) const;
 
     FakePlatform fakes;
-    FakeSoundBackend* sound = nullptr; // owned by soundLibrary
+    FakeSoundEngine* sound = nullptr; // owned by soundLibrary
     std::unique_ptr<SoundLibrary> soundLibrary;
     int splashDestroyed = 0;
     int programEnded = 0;

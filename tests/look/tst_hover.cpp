@@ -23,8 +23,6 @@ void moveOver(QWidget& target)
     send(target, QEvent::MouseMove);
 }
 
-constexpr int artistLabels[5] = {1, 6, 7, 3, 2};
-
 // The colour of both frame lines of each artist hotspot.
 QList<ColourValue> lineColours(FrmMain& w)
 {

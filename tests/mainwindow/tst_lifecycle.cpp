@@ -13,14 +13,14 @@ namespace {
 
 // A sound engine whose start-up lets Timer1 tick in the middle of the load
 // handler, as a slow load would.
-class TickDuringLoad : public FakeSoundBackend {
+class TickDuringLoad : public FakeSoundEngine {
 public:
     std::function<void()> duringOpen;
     bool openDevice(int mixRate) override
     {
         if (duringOpen)
             duringOpen();
-        return FakeSoundBackend::openDevice(mixRate);
+        return FakeSoundEngine::openDevice(mixRate);
     }
 };
 
@@ -76,9 +76,9 @@ private slots:
     void handOverAtTheEndOfTheLoadWhenTheTickComesFirst()
     {
         MainWindowFixture fixture;
-        auto backend = std::make_unique<TickDuringLoad>();
-        TickDuringLoad* ticking = backend.get();
-        fixture.soundLibrary = std::make_unique<SoundLibrary>(std::move(backend));
+        auto engine = std::make_unique<TickDuringLoad>();
+        TickDuringLoad* ticking = engine.get();
+        fixture.soundLibrary = std::make_unique<SoundLibrary>(std::move(engine));
         FrmMain& w = fixture.create();
         bool shownDuringTick = true;
         ticking->duringOpen = [&] {

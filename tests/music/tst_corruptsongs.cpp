@@ -1,6 +1,6 @@
 // Files that are not complete modules load as handle 0, through the real engine.
-#include "music/defaultsoundbackend.h"
-#include "music/soundbackend.h"
+#include "music/openmptsdlengine.h"
+#include "music/soundengine.h"
 #include "music/songdecoder.h"
 #include "music/soundlibrary.h"
 #include "music/xmfixture.h"
@@ -52,7 +52,7 @@ class TestCorruptSongs : public QObject {
     Q_OBJECT
 
 public:
-    TestCorruptSongs() : library_(makeDefaultSoundBackend()) {}
+    TestCorruptSongs() : library_(std::make_unique<OpenMptSdlEngine>()) {}
 
 private slots:
     void initTestCase()

@@ -1,6 +1,6 @@
 // Without a usable audio driver the real engine reports failure and stays usable.
-#include "music/defaultsoundbackend.h"
-#include "music/soundbackend.h"
+#include "music/openmptsdlengine.h"
+#include "music/soundengine.h"
 #include "music/soundlibrary.h"
 #include "music/xmfixture.h"
 
@@ -18,7 +18,7 @@ private slots:
         const std::string songPath = dir.filePath("tiny.XM").toStdString();
         QVERIFY(writeBytes(QString::fromStdString(songPath), tinyXmModule()));
 
-        SoundLibrary library(makeDefaultSoundBackend());
+        SoundLibrary library(std::make_unique<OpenMptSdlEngine>());
         QVERIFY(!library.FSOUND_Init(44100, 32, 0));
         // Loading needs no device, but playing does.
         const SongHandle song = library.FMUSIC_LoadSong(songPath);
@@ -32,7 +32,7 @@ private slots:
 
     void initCanBeRetried()
     {
-        SoundLibrary library(makeDefaultSoundBackend());
+        SoundLibrary library(std::make_unique<OpenMptSdlEngine>());
         QVERIFY(!library.FSOUND_Init(44100, 32, 0));
         QVERIFY(!library.FSOUND_Init(44100, 32, 0));
         qputenv("SDL_AUDIODRIVER", "dummy");
@@ -42,7 +42,7 @@ private slots:
 
     void closeWithoutInitIsSafe()
     {
-        SoundLibrary library(makeDefaultSoundBackend());
+        SoundLibrary library(std::make_unique<OpenMptSdlEngine>());
         library.FSOUND_Close();
         library.FSOUND_Close();
         // The library still works after it: it reports the missing device

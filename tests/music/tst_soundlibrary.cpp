@@ -1,5 +1,5 @@
 // SoundLibrary's results and handle rules, over a fake engine.
-#include "doubles/fakesoundbackend.h"
+#include "doubles/fakesoundengine.h"
 #include "music/soundlibrary.h"
 
 #include <QtTest>
@@ -11,8 +11,8 @@ namespace {
 const std::string songPath = "k-moor.XM";
 
 struct Rig {
-    Rig() : backend(new FakeSoundBackend), library(std::unique_ptr<SoundBackend>(backend)) {}
-    FakeSoundBackend* backend;
+    Rig() : engine(new FakeSoundEngine), library(std::unique_ptr<SoundEngine>(engine)) {}
+    FakeSoundEngine* engine;
     SoundLibrary library;
 };
 
@@ -42,9 +42,9 @@ private slots:
         QFETCH(bool, expected);
         QFETCH(int, expectedOpenCalls);
         Rig rig;
-        rig.backend->openSucceeds = openSucceeds;
+        rig.engine->openSucceeds = openSucceeds;
         QCOMPARE(rig.library.FSOUND_Init(mixRate, 32, 0), expected);
-        QCOMPARE(rig.backend->openCalls, expectedOpenCalls);
+        QCOMPARE(rig.engine->openCalls, expectedOpenCalls);
     }
 
     void initPassesTheMixRateAndOpensOnce()
@@ -52,24 +52,24 @@ private slots:
         Rig rig;
         QVERIFY(rig.library.FSOUND_Init(22050, 32, 0));
         QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
-        QCOMPARE(rig.backend->openCalls, 1);
-        QCOMPARE(rig.backend->lastMixRate, 22050);
+        QCOMPARE(rig.engine->openCalls, 1);
+        QCOMPARE(rig.engine->lastMixRate, 22050);
     }
 
-    // The backend may have half opened its device when it threw: closing
+    // The engine may have half opened its device when it threw: closing
     // still reaches it, releases the song and lets a later start succeed.
     void anEngineFailureAtInitLeavesTheLibraryClosable()
     {
         Rig rig;
         const SongHandle song = rig.library.FMUSIC_LoadSong(songPath);
-        rig.backend->engineFails = true;
+        rig.engine->engineFails = true;
         // The engine's exception does not get through: the init fails.
         QVERIFY(!rig.library.FSOUND_Init(44100, 32, 0));
         rig.library.FSOUND_Close();
-        QCOMPARE(rig.backend->closeCalls, 1);
-        QCOMPARE(rig.backend->loadedSongCount(), 0);
+        QCOMPARE(rig.engine->closeCalls, 1);
+        QCOMPARE(rig.engine->loadedSongCount(), 0);
 
-        rig.backend->engineFails = false;
+        rig.engine->engineFails = false;
         QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
         QVERIFY(!rig.library.FMUSIC_PlaySong(song));
         QVERIFY(rig.library.FMUSIC_PlaySong(rig.library.FMUSIC_LoadSong(songPath)));
@@ -81,10 +81,10 @@ private slots:
         QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
         const SongHandle song = rig.library.FMUSIC_LoadSong(songPath);
         QVERIFY(song != 0);
-        QCOMPARE(rig.backend->lastLoadedPath, songPath);
-        QVERIFY(!rig.backend->isPlaying());
+        QCOMPARE(rig.engine->lastLoadedPath, songPath);
+        QVERIFY(!rig.engine->isPlaying());
 
-        rig.backend->loadSucceeds = false;
+        rig.engine->loadSucceeds = false;
         QCOMPARE(rig.library.FMUSIC_LoadSong("missing.XM"), SongHandle{0});
         QCOMPARE(rig.library.FMUSIC_LoadSong(""), SongHandle{0});
     }
@@ -95,20 +95,20 @@ private slots:
         const SongHandle beforeInit = rig.library.FMUSIC_LoadSong(songPath);
         QVERIFY(beforeInit != 0);
         QVERIFY(!rig.library.FMUSIC_PlaySong(beforeInit));
-        QCOMPARE(rig.backend->playCalls, 0);
+        QCOMPARE(rig.engine->playCalls, 0);
 
         QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
         QVERIFY(!rig.library.FMUSIC_PlaySong(0));
         QVERIFY(!rig.library.FMUSIC_PlaySong(beforeInit + 1000));
         QVERIFY(rig.library.FMUSIC_PlaySong(beforeInit));
-        QVERIFY(rig.backend->isPlaying());
+        QVERIFY(rig.engine->isPlaying());
     }
 
     void playReportsTheEnginesRefusal()
     {
         Rig rig;
         QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
-        rig.backend->playSucceeds = false;
+        rig.engine->playSucceeds = false;
         QVERIFY(!rig.library.FMUSIC_PlaySong(rig.library.FMUSIC_LoadSong(songPath)));
     }
 
@@ -121,12 +121,12 @@ private slots:
 
         rig.library.FMUSIC_StopSong(0);
         rig.library.FMUSIC_StopSong(song + 1);
-        QVERIFY(rig.backend->isPlaying());
-        QCOMPARE(rig.backend->stopCalls, 0);
+        QVERIFY(rig.engine->isPlaying());
+        QCOMPARE(rig.engine->stopCalls, 0);
 
         rig.library.FMUSIC_StopSong(song);
-        QVERIFY(!rig.backend->isPlaying());
-        QCOMPARE(rig.backend->loadedSongCount(), 1);
+        QVERIFY(!rig.engine->isPlaying());
+        QCOMPARE(rig.engine->loadedSongCount(), 1);
         // A stopped song plays again from its handle.
         QVERIFY(rig.library.FMUSIC_PlaySong(song));
     }
@@ -140,16 +140,16 @@ private slots:
 
         const SongHandle second = rig.library.FMUSIC_LoadSong(songPath);
         QVERIFY(second != 0 && second != first);
-        QCOMPARE(rig.backend->loadedSongCount(), 1);
+        QCOMPARE(rig.engine->loadedSongCount(), 1);
         QVERIFY(!rig.library.FMUSIC_PlaySong(first));
         rig.library.FMUSIC_StopSong(first);
-        QCOMPARE(rig.backend->stopCalls, 0);
+        QCOMPARE(rig.engine->stopCalls, 0);
 
         // A failed load also releases the song before it.
-        rig.backend->loadSucceeds = false;
+        rig.engine->loadSucceeds = false;
         QCOMPARE(rig.library.FMUSIC_LoadSong("broken.XM"), SongHandle{0});
         QVERIFY(!rig.library.FMUSIC_PlaySong(second));
-        QCOMPARE(rig.backend->loadedSongCount(), 0);
+        QCOMPARE(rig.engine->loadedSongCount(), 0);
     }
 
     // The window's music switch: stop and forget the handle, then load and play again.
@@ -164,7 +164,7 @@ private slots:
             QVERIFY(handles.insert(song).second);
             rig.library.FMUSIC_StopSong(song);
             song = rig.library.FMUSIC_LoadSong(songPath);
-            QCOMPARE(rig.backend->loadedSongCount(), 1);
+            QCOMPARE(rig.engine->loadedSongCount(), 1);
         }
         QVERIFY(!handles.count(0));
     }
@@ -191,7 +191,7 @@ private slots:
         QFETCH(bool, load);
         QFETCH(bool, play);
         Rig rig;
-        rig.backend->openSucceeds = openSucceeds;
+        rig.engine->openSucceeds = openSucceeds;
         if (init)
             QCOMPARE(rig.library.FSOUND_Init(44100, 32, 0), openSucceeds);
         const SongHandle song = load ? rig.library.FMUSIC_LoadSong(songPath) : 0;
@@ -200,12 +200,12 @@ private slots:
 
         rig.library.FSOUND_Close();
         rig.library.FSOUND_Close();
-        QCOMPARE(rig.backend->closeCalls, 2);
-        QVERIFY(!rig.backend->isDeviceOpen());
-        QVERIFY(!rig.backend->isPlaying());
-        QCOMPARE(rig.backend->loadedSongCount(), 0);
+        QCOMPARE(rig.engine->closeCalls, 2);
+        QVERIFY(!rig.engine->isDeviceOpen());
+        QVERIFY(!rig.engine->isPlaying());
+        QCOMPARE(rig.engine->loadedSongCount(), 0);
 
-        rig.backend->openSucceeds = true;
+        rig.engine->openSucceeds = true;
         QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
         QVERIFY(!rig.library.FMUSIC_PlaySong(song));
         QVERIFY(rig.library.FMUSIC_PlaySong(rig.library.FMUSIC_LoadSong(songPath)));
@@ -219,31 +219,31 @@ private slots:
         QVERIFY(rig.library.FMUSIC_PlaySong(song));
 
         rig.library.FSOUND_Close();
-        QVERIFY(!rig.backend->isPlaying());
-        QVERIFY(!rig.backend->isDeviceOpen());
-        QCOMPARE(rig.backend->loadedSongCount(), 0);
+        QVERIFY(!rig.engine->isPlaying());
+        QVERIFY(!rig.engine->isDeviceOpen());
+        QCOMPARE(rig.engine->loadedSongCount(), 0);
         QVERIFY(!rig.library.FMUSIC_PlaySong(song));
 
         QVERIFY(rig.library.FSOUND_Init(44100, 32, 0));
-        QCOMPARE(rig.backend->openCalls, 2);
+        QCOMPARE(rig.engine->openCalls, 2);
         QVERIFY(rig.library.FMUSIC_PlaySong(rig.library.FMUSIC_LoadSong(songPath)));
     }
 
     void destroyingTheLibraryClosesTheEngine()
     {
         // The fake dies with the library, so closing is counted outside it.
-        struct CountingBackend : FakeSoundBackend {
-            explicit CountingBackend(int* closes) : closes_(closes) {}
+        struct CountingEngine : FakeSoundEngine {
+            explicit CountingEngine(int* closes) : closes_(closes) {}
             void close() override
             {
                 ++*closes_;
-                FakeSoundBackend::close();
+                FakeSoundEngine::close();
             }
             int* closes_;
         };
         int closes = 0;
         {
-            SoundLibrary library(std::make_unique<CountingBackend>(&closes));
+            SoundLibrary library(std::make_unique<CountingEngine>(&closes));
             QVERIFY(library.FSOUND_Init(44100, 32, 0));
         }
         QCOMPARE(closes, 1);
@@ -253,15 +253,15 @@ private slots:
     // returns its failure value, and the library can still be closed.
     void engineExceptionsAreFailures()
     {
-        struct ThrowingBackend : FakeSoundBackend {
+        struct ThrowingEngine : FakeSoundEngine {
             bool throws = false;
-            bool openDevice(int mixRate) override { return fail() || FakeSoundBackend::openDevice(mixRate); }
-            bool load(const std::string& path) override { return fail() || FakeSoundBackend::load(path); }
-            bool play() override { return fail() || FakeSoundBackend::play(); }
+            bool openDevice(int mixRate) override { return fail() || FakeSoundEngine::openDevice(mixRate); }
+            bool load(const std::string& path) override { return fail() || FakeSoundEngine::load(path); }
+            bool play() override { return fail() || FakeSoundEngine::play(); }
             void stop() override
             {
                 fail();
-                FakeSoundBackend::stop();
+                FakeSoundEngine::stop();
             }
             void close() override
             {
@@ -275,20 +275,20 @@ private slots:
                 return false;
             }
         };
-        auto owned = std::make_unique<ThrowingBackend>();
-        ThrowingBackend* backend = owned.get();
+        auto owned = std::make_unique<ThrowingEngine>();
+        ThrowingEngine* engine = owned.get();
         SoundLibrary library(std::move(owned));
         const SongHandle song = library.FMUSIC_LoadSong(songPath);
         QVERIFY(song != 0);
         QVERIFY(library.FSOUND_Init(44100, 32, 0));
-        backend->throws = true;
+        engine->throws = true;
         QVERIFY(!library.FMUSIC_PlaySong(song));
         library.FMUSIC_StopSong(song);
         QCOMPARE(library.FMUSIC_LoadSong(songPath), SongHandle{0});
         library.FSOUND_Close();
-        QCOMPARE(backend->closeCalls, 1);
+        QCOMPARE(engine->closeCalls, 1);
         QVERIFY(!library.FSOUND_Init(44100, 32, 0));
-        backend->throws = false;
+        engine->throws = false;
     }
 
     void refusesToRunWithoutAnEngine()

@@ -1,6 +1,6 @@
 // The real engine playing into SDL's disk driver, which writes the mixed
 // float stereo stream to a file in real time; the test reads it back.
-#include "music/openmptsdlbackend.h"
+#include "music/openmptsdlengine.h"
 #include "music/softlimit.h"
 #include "music/songdecoder.h"
 #include "music/soundlibrary.h"
@@ -22,7 +22,7 @@ constexpr int mixRate = 44100;
 // Frames that may still hold what was playing before a change, when the file
 // is measured right after it: the buffer the audio thread was filling, and
 // what the file writer may be holding back.
-constexpr qint64 framesInFlight = 2 * OpenMptSdlBackend::bufferFrames;
+constexpr qint64 framesInFlight = 2 * OpenMptSdlEngine::bufferFrames;
 
 // The driver writes in real time; a slow (sanitizer) build may lag far behind,
 // but a driver that stops writing fails the wait instead of hanging the test.
@@ -59,7 +59,7 @@ class TestSoundOutput : public QObject {
 
 public:
     TestSoundOutput()
-        : backend_(new OpenMptSdlBackend), library_(std::unique_ptr<SoundBackend>(backend_)) {}
+        : engine_(new OpenMptSdlEngine), library_(std::unique_ptr<SoundEngine>(engine_)) {}
 
 private slots:
     void initTestCase()
@@ -79,12 +79,12 @@ private slots:
     {
         SongHandle song = library_.FMUSIC_LoadSong(songPath_);
         QVERIFY(song != 0);
-        QVERIFY(!backend_->isPlaying());
+        QVERIFY(!engine_->isPlaying());
         QVERIFY(library_.FMUSIC_PlaySong(song));
         QVERIFY(peakOfNextFrames(400ms) > 0.05f);
 
         library_.FMUSIC_StopSong(song);
-        QVERIFY(!backend_->isPlaying());
+        QVERIFY(!engine_->isPlaying());
         QCOMPARE(peakOfNextFrames(300ms), 0.0f);
 
         song = library_.FMUSIC_LoadSong(songPath_);
@@ -143,7 +143,7 @@ private slots:
             library_.FMUSIC_StopSong(song);
             song = library_.FMUSIC_LoadSong(songPath_);
             QVERIFY(song != 0);
-            QCOMPARE(backend_->loadedSongCount(), 1);
+            QCOMPARE(engine_->loadedSongCount(), 1);
             if (i == 99)
                 settledMemory = residentBytes();
         }
@@ -188,7 +188,7 @@ private:
     QTemporaryDir dir_;
     QString outputPath_;
     std::string songPath_;
-    OpenMptSdlBackend* backend_;
+    OpenMptSdlEngine* engine_;
     SoundLibrary library_;
 };
 

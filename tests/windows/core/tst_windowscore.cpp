@@ -22,6 +22,7 @@
 #include "art/arttext.h"
 #include "art/linejoiner.h"
 #include "art/sauce.h"
+#include "fixtures/linerulecases.h"
 #include "music/xmlayout.h"
 #include "platform/regularfile.h"
 
@@ -51,29 +52,11 @@ std::string utf8(const fs::path& path)
     return std::string(name.begin(), name.end());
 }
 
-struct TextCase {
-    const char* name;
-    std::string_view file;
-    std::string_view text;
-};
-
-// The line rule: CR and CR LF end lines, joined with CR LF; leading empty
-// lines vanish; a lone LF is an ordinary byte.
+// The line rule over the shared cases, through the Win32 reader and chunk by
+// chunk.
 void lineRule(const fs::path& folder)
 {
-    const TextCase cases[] = {
-        {"empty file", "", ""},
-        {"leading empty lines vanish", "\r\n\r\nX", "X"},
-        {"only line ends", "\r\n\r\r\n", ""},
-        {"line end before end of file", "A\r\nB\r\n", "A\r\nB"},
-        {"empty last line", "A\r\nB\r\n\r\n", "A\r\nB\r\n"},
-        {"lone LFs stay in the line", "A\nB\nC", "A\nB\nC"},
-        {"lone CRs end lines", "A\rB\rC", "A\r\nB\r\nC"},
-        {"LF CR is not a pair", "A\n\rB", "A\n\r\nB"},
-        {"CR CR LF", "A\r\r\nB", "A\r\n\r\nB"},
-        {"mixed endings", "\nA\r\n\rB\n\r", "\nA\r\n\r\nB\n"},
-    };
-    for (const TextCase& c : cases) {
+    for (const LineRuleCase& c : lineRuleCases) {
         const fs::path path = folder / "rule.txt";
         writeFile(path, c.file);
         check(readArtText(utf8(path)) == std::optional<std::string>(c.text), std::string("line rule: ") + c.name);

@@ -1,4 +1,4 @@
-#include "music/openmptsdlbackend.h"
+#include "music/openmptsdlengine.h"
 
 #include "music/softlimit.h"
 #include "music/songdecoder.h"
@@ -35,14 +35,14 @@ constexpr int stereo = 2;
 
 } // namespace
 
-OpenMptSdlBackend::OpenMptSdlBackend() = default;
+OpenMptSdlEngine::OpenMptSdlEngine() = default;
 
-OpenMptSdlBackend::~OpenMptSdlBackend()
+OpenMptSdlEngine::~OpenMptSdlEngine()
 {
     close();
 }
 
-bool OpenMptSdlBackend::openDevice(int mixRate)
+bool OpenMptSdlEngine::openDevice(int mixRate)
 {
     if (deviceId_ != 0)
         return true;
@@ -56,7 +56,7 @@ bool OpenMptSdlBackend::openDevice(int mixRate)
     wanted.format = AUDIO_F32SYS;
     wanted.channels = stereo;
     wanted.samples = bufferFrames;
-    wanted.callback = &OpenMptSdlBackend::fillAudio;
+    wanted.callback = &OpenMptSdlEngine::fillAudio;
     wanted.userdata = this;
     // No allowed changes: SDL converts to whatever the hardware wants, so the
     // callback always receives float stereo at mixRate.
@@ -71,7 +71,7 @@ bool OpenMptSdlBackend::openDevice(int mixRate)
     return true;
 }
 
-bool OpenMptSdlBackend::load(const std::string& path)
+bool OpenMptSdlEngine::load(const std::string& path)
 {
     replaceSong(nullptr);
     auto song = SongDecoder::openFile(path);
@@ -81,7 +81,7 @@ bool OpenMptSdlBackend::load(const std::string& path)
     return true;
 }
 
-bool OpenMptSdlBackend::play()
+bool OpenMptSdlEngine::play()
 {
     if (deviceId_ == 0 || !song_)
         return false;
@@ -91,13 +91,13 @@ bool OpenMptSdlBackend::play()
     return true;
 }
 
-void OpenMptSdlBackend::stop()
+void OpenMptSdlEngine::stop()
 {
     AudioDeviceLock lock(deviceId_);
     playing_ = false;
 }
 
-void OpenMptSdlBackend::close()
+void OpenMptSdlEngine::close()
 {
     if (deviceId_ != 0) {
         // Closing waits for the audio thread to finish, so no lock is needed after it.
@@ -109,24 +109,24 @@ void OpenMptSdlBackend::close()
     song_.reset();
 }
 
-bool OpenMptSdlBackend::isPlaying() const
+bool OpenMptSdlEngine::isPlaying() const
 {
     return playing_;
 }
 
-int OpenMptSdlBackend::loadedSongCount() const
+int OpenMptSdlEngine::loadedSongCount() const
 {
     return song_ ? 1 : 0;
 }
 
-void OpenMptSdlBackend::fillAudio(void* backend, std::uint8_t* stream, int byteCount)
+void OpenMptSdlEngine::fillAudio(void* engine, std::uint8_t* stream, int byteCount)
 {
     const auto frames = static_cast<std::size_t>(byteCount) / (stereo * sizeof(float));
-    static_cast<OpenMptSdlBackend*>(backend)->mix(reinterpret_cast<float*>(stream), frames);
+    static_cast<OpenMptSdlEngine*>(engine)->mix(reinterpret_cast<float*>(stream), frames);
 }
 
 // Runs on the audio thread, under the device lock.
-void OpenMptSdlBackend::mix(float* interleavedStereo, std::size_t frames)
+void OpenMptSdlEngine::mix(float* interleavedStereo, std::size_t frames)
 {
     if (playing_ && song_)
         song_->render(mixRate_, interleavedStereo, frames);
@@ -137,7 +137,7 @@ void OpenMptSdlBackend::mix(float* interleavedStereo, std::size_t frames)
 
 // Swaps the song under the lock; the old one is freed after the lock is
 // released, so the audio thread never waits for a module's destruction.
-void OpenMptSdlBackend::replaceSong(std::unique_ptr<SongDecoder> song)
+void OpenMptSdlEngine::replaceSong(std::unique_ptr<SongDecoder> song)
 {
     std::unique_ptr<SongDecoder> previous;
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "music/soundbackend.h"
+#include "music/soundengine.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,7 @@ class SongDecoder;
 // The program's sound engine: libopenmpt decodes the song, SDL2 plays it.
 // SDL calls fillAudio on its own audio thread with the device lock held;
 // every change to the song or to playing_ takes the same lock.
-class OpenMptSdlBackend : public SoundBackend {
+class OpenMptSdlEngine : public SoundEngine {
 public:
     // Frames per audio callback: about 93 ms at 44.1 kHz. The audio thread
     // wakes once per buffer, and each wake-up costs nearly as much as the
@@ -20,10 +20,10 @@ public:
     // main window leaves the screen before that wait).
     static constexpr int bufferFrames = 4096;
 
-    OpenMptSdlBackend();
-    ~OpenMptSdlBackend() override;
-    OpenMptSdlBackend(const OpenMptSdlBackend&) = delete;
-    OpenMptSdlBackend& operator=(const OpenMptSdlBackend&) = delete;
+    OpenMptSdlEngine();
+    ~OpenMptSdlEngine() override;
+    OpenMptSdlEngine(const OpenMptSdlEngine&) = delete;
+    OpenMptSdlEngine& operator=(const OpenMptSdlEngine&) = delete;
 
     bool openDevice(int mixRate) override;
     bool load(const std::string& path) override;
@@ -34,7 +34,7 @@ public:
     int loadedSongCount() const override;
 
 private:
-    static void fillAudio(void* backend, std::uint8_t* stream, int byteCount);
+    static void fillAudio(void* engine, std::uint8_t* stream, int byteCount);
     void mix(float* interleavedStereo, std::size_t frames);
     void replaceSong(std::unique_ptr<SongDecoder> song);
 

@@ -4,9 +4,9 @@
 
 // The engine under SoundLibrary: one audio output and at most one song.
 // The program uses the libopenmpt/SDL2 engine; tests put a fake in its place.
-class SoundBackend {
+class SoundEngine {
 public:
-    virtual ~SoundBackend() = default;
+    virtual ~SoundEngine() = default;
 
     // Opens the audio output at mixRate frames per second; false when no
     // device can be opened. Opening an open device keeps it and succeeds.

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "music/soundbackend.h"
+#include "music/soundengine.h"
 #include "music/soundlibrary.h"
 
 #include <string>
@@ -10,7 +10,7 @@
 // A sound engine with no sound: tests choose what each call answers and
 // read back what was asked of it. A test keeps a plain pointer to it after
 // handing it to SoundLibrary, which owns it.
-class FakeSoundBackend : public SoundBackend {
+class FakeSoundEngine : public SoundEngine {
 public:
     // What the next calls answer.
     bool openSucceeds = true;
