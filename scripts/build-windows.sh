@@ -18,8 +18,7 @@ if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   toolkit_say "$cold_notice"
   told=yes
 fi
-"$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-  qt6-base-dev qt6-base-dev-tools cmake ninja-build pkgconf dpkg-dev nsis zip
+"$root/scripts/setup.sh" windows
 toolkit_prepare
 if ! toolkit_is_complete && [ $told = no ]; then
   toolkit_say "$cold_notice, into $toolkit_cache"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds into a folder.
+# Installs what building needs if missing, then configures and builds into a folder.
 set -euo pipefail
 usage="Usage: scripts/build.sh BUILD_DIR [CMAKE_OPTION...]
-Installs what is missing (scripts/setup.sh), then configures and builds into BUILD_DIR,
+Installs what building needs if missing (scripts/setup.sh run), then configures and builds into BUILD_DIR,
 for example: scripts/build.sh build -DCMAKE_BUILD_TYPE=Release"
 case "${1:-}" in
   "") echo "$usage" >&2; exit 2 ;;
@@ -12,6 +12,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
 shift
 
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" run
 cmake -S "$root" -B "$build" "$@"
 cmake --build "$build" --parallel "$(nproc)"

@@ -4,7 +4,7 @@
 # each file that differs, that a generator writes but the repository lacks, or
 # that the repository holds but no generator writes; fails too when a generator
 # fails. The generators need Debian's python3 with PIL (python3-pil) and
-# xfonts-base's 6x9 font, which scripts/setup.sh installs.
+# xfonts-base's 6x9 font, which `scripts/setup.sh test` installs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 python=/usr/bin/python3

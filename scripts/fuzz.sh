@@ -10,7 +10,7 @@ build="$root/build-fuzz"
 seconds="${ORVELLE_FUZZ_SECONDS:-20}"
 targets=(fuzz_arttext fuzz_xmmodule)
 
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 found="$(mktemp -d)"
 trap 'rm -rf "$found"' EXIT
 if ! { CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DORVELLE_FUZZ=ON -DORVELLE_WERROR=ON -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF &&

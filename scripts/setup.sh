@@ -1,17 +1,39 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, run and test the viewer,
-# or the packages named as arguments. Needs root or sudo; without either it
-# prints the command to run as root and fails.
+# Installs what a fresh Debian 12 machine lacks for a purpose:
+#   run      building and running the viewer (scripts/run.sh, scripts/build.sh); the default
+#   test     run, and what the tests, the fuzz targets, the generators' check and the
+#            benchmarks add (scripts/test.sh, scripts/fuzz.sh, scripts/check-generated.sh)
+#   windows  run, and what the Windows cross build adds (scripts/build-windows.sh)
+# Usage: scripts/setup.sh [PURPOSE...]
+# Needs root or sudo; without either it prints the command to run as root and fails.
 set -euo pipefail
 
-packages=(cmake g++ pkgconf qt6-base-dev libopenmpt-dev libsdl2-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openmpt123 fontconfig
-  python3-pil xfonts-base clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream wine64
-  weston xwayland qt6-wayland at-spi2-core python3-pyatspi dbus)
-# Named packages instead, for checks that need more (scripts/build-windows.sh).
-if [ $# -gt 0 ]; then
-  packages=("$@")
-fi
+run=(cmake g++ pkgconf qt6-base-dev libopenmpt-dev libsdl2-dev)
+# The tests' tools, one group a line: X and pictures; the generators; the
+# fuzz targets; the install test and the package; Wayland and a screen
+# reader's bus; the Windows program's tests; the benchmarks.
+test=(xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick fontconfig
+  python3-pil xfonts-base
+  clang libclang-rt-14-dev
+  dpkg-dev desktop-file-utils appstream lintian
+  weston xwayland qt6-wayland at-spi2-core python3-pyatspi dbus
+  wine64
+  libbenchmark-dev openmpt123)
+# MinGW-w64, the host's Qt tools, Debian's sources (dpkg-dev), NSIS and zip.
+windows=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools ninja-build
+  dpkg-dev nsis zip)
+
+usage="Usage: scripts/setup.sh [run|test|windows]...  (default: run)"
+packages=("${run[@]}")
+for purpose in "$@"; do
+  case $purpose in
+    run) ;;
+    test) packages+=("${test[@]}") ;;
+    windows) packages+=("${windows[@]}") ;;
+    -h | --help) echo "$usage"; exit 0 ;;
+    *) echo "setup.sh: unknown purpose '$purpose'; $usage" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer and with
-# warnings as errors, and runs every test (unit, widget and end-to-end), then
-# the fuzz targets. The Windows program is built first
-# (scripts/build-windows.sh) and its tests run under wine with the rest.
+# warnings as errors, and runs every test, in the order that reports a fault
+# soonest: the unit and widget tests, then the end-to-end tests (desktop,
+# install and package, AT-SPI, Wayland), then the Windows program
+# (scripts/build-windows.sh) and its tests under wine, then the fuzz targets.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-test"
+windows="$root/build-windows"
 
-"$root/scripts/build-windows.sh" "$root/build-windows"
+"$root/scripts/setup.sh" test
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DORVELLE_SANITIZE=ON -DORVELLE_WERROR=ON \
-  -DORVELLE_BENCH=OFF -DORVELLE_WINDOWS_BUILD="$root/build-windows"
+  -DORVELLE_BENCH=OFF -DORVELLE_E2E=ON -DORVELLE_WINDOWS_BUILD="$windows"
 "$root/scripts/check-generated.sh"
-cd "$build"
-# Every test has its own temporary folder and X display, so they run side by side.
-ctest --output-on-failure --no-tests=error -j "$(nproc)"
+
+# tests LABEL_OPTION...: the build's tests picked by label, side by side (each
+# has its own temporary folder and X display); an empty pick is a fault.
+tests() {
+  (cd "$build" && ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@")
+}
+tests -L unit
+tests -LE 'unit|windows'
+"$root/scripts/build-windows.sh" "$windows"
+tests -L windows
 "$root/scripts/fuzz.sh"

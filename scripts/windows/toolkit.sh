@@ -3,9 +3,19 @@
 # scripts/build-windows.sh, which sets `root` and calls `toolkit_prepare`
 # then `toolkit_build`; afterwards `toolkit_prefix` holds the install folder.
 
+# The source packages, pinned here alone: `apt-get source` fetches these, and
+# each unpacks into the folder `toolkit_source_folder` names from its pin.
 qt_source=qt6-base=6.4.2+dfsg-10
 sdl_source=libsdl2=2.26.5+dfsg-1
 openmpt_source=libopenmpt=0.6.9-1
+
+# toolkit_source_folder PIN: the folder a pinned source package unpacks into,
+# NAME-UPSTREAM: the pin's version without its epoch and Debian revision.
+toolkit_source_folder() {
+  local name=${1%%=*} version=${1#*=}
+  version=${version#*:}
+  echo "$name-${version%-*}"
+}
 
 # Only the Qt modules and features the viewer uses: Core, Gui, Widgets with
 # the Windows platform plugin and PNG pictures. No OpenGL, D-Bus or ICU; the
@@ -86,7 +96,7 @@ toolkit_fetch_sources() {
   toolkit_say "downloading Debian's sources of Qt, SDL2 and libopenmpt"
   rm -rf "$sources" && mkdir -p "$sources"
   (cd "$sources" && apt-get source -q "$qt_source" "$sdl_source" "$openmpt_source" >/dev/null)
-  toolkit_patch_qt "$sources/qt6-base-6.4.2+dfsg"
+  toolkit_patch_qt "$sources/$(toolkit_source_folder "$qt_source")"
   touch "$sources/.complete"
 }
 
@@ -146,19 +156,19 @@ toolkit_cmake_stage() {
 
 # Qt's tools (moc, rcc, uic) are the host's Qt of the same version.
 toolkit_build_qt() {
-  toolkit_cmake_stage qt qt6-base-6.4.2+dfsg "static, Core/Gui/Widgets only; about 1000 steps, the longest stage" \
+  toolkit_cmake_stage qt "$(toolkit_source_folder "$qt_source")" "static, Core/Gui/Widgets only; about 1000 steps, the longest stage" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}"
 }
 
 toolkit_build_sdl() {
-  toolkit_cmake_stage sdl2 libsdl2-2.26.5+dfsg "static, audio" "${sdl_options[@]}"
+  toolkit_cmake_stage sdl2 "$(toolkit_source_folder "$sdl_source")" "static, audio" "${sdl_options[@]}"
 }
 
 toolkit_build_openmpt() {
   [ -e "$toolkit_cache/stamps/openmpt" ] && return 0
   local build="$toolkit_cache/build-openmpt"
   toolkit_say "libopenmpt: configuring (static, no optional decoders)"
-  rm -rf "$build" && cp -a "$toolkit_cache/sources/libopenmpt-0.6.9" "$build"
+  rm -rf "$build" && cp -a "$toolkit_cache/sources/$(toolkit_source_folder "$openmpt_source")" "$build"
   (cd "$build" && PKG_CONFIG_LIBDIR="$toolkit_prefix/lib/pkgconfig" ./configure \
     --host=x86_64-w64-mingw32 --prefix="$toolkit_prefix" \
     CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix \

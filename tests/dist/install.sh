@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The installed viewer: `cmake --install` into a fresh prefix lays out the
 # program beside its pack, the launcher link, the menu entry, the metainfo and
-# the icons, and the launcher started from another folder shows the pack.
-# Usage: install.sh PROGRAM CMAKE BUILD_DIR SOURCE_DIR ART_RENDER LIBDIR BINDIR DATADIR DATAROOTDIR "ICON_SIZES..."
-# (LIBDIR to DATAROOTDIR: the build's GNUInstallDirs folders, relative to the prefix)
+# the icons, the manual page and the changelog, and the launcher started from
+# another folder shows the pack. The build's Debian package passes lintian
+# without an error or a warning.
+# Usage: install.sh PROGRAM CMAKE BUILD_DIR SOURCE_DIR ART_RENDER LIBDIR BINDIR DATADIR DATAROOTDIR "ICON_SIZES..." MANDIR CPACK
+# (LIBDIR to DATAROOTDIR and MANDIR: the build's GNUInstallDirs folders, relative to the prefix)
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
 CMAKE=$2 BUILD=$3 SOURCE=$4
 E2E_ART_RENDER=$5
 read -ra ICON_SIZES <<<"${10}"
+MANDIR=${11} CPACK=${12}
 PREFIX=$E2E_TMP/prefix
 for dir in "$6" "$7" "$8" "$9"; do
     [[ -n $dir && $dir != /* ]] || e2e_abort "install folders must be relative to the prefix, not '$dir'"
@@ -20,7 +23,7 @@ DATA=$PREFIX/$8
 APPLICATIONS=$DATA/applications
 DOC=$PREFIX/$9/doc/orvelle-art-viewer
 
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli lintian; do
     command -v "$tool" >/dev/null || e2e_abort "$tool is not installed (see scripts/setup.sh)"
 done
 [[ -x $E2E_ART_RENDER ]] || e2e_abort "no art-render tool at '$E2E_ART_RENDER'"
@@ -48,6 +51,11 @@ e2e_check_true "the licence is installed as the copyright file" \
 e2e_check "the five artist folders" \
     "$(find "$FOLDER" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort | tr '\n' ' ')" \
     "flannock kettro qvt vendrak zorrid "
+
+# The documents a packager's tools look for, compressed as Debian's are.
+e2e_check_true "the manual page orvelle-art-viewer(1) is installed" \
+    gzip -t "$PREFIX/$MANDIR/man1/orvelle-art-viewer.1.gz"
+e2e_check_true "the changelog is installed" gzip -t "$DOC/changelog.gz"
 
 # The launcher: a relative link, so the prefix can move.
 e2e_check_true "the launcher is a symbolic link" test -L "$LAUNCHER"
@@ -82,5 +90,12 @@ e2e_check "the running program is the installed one" "$(readlink "/proc/$E2E_PID
 e2e_check_true "the art area shows the pack's information text" \
     e2e_shot_until info e2e_art_matches "$FOLDER/quillfen.nfo"
 e2e_close
+
+# The Debian package of the same build, as a packager's checker sees it.
+"$CPACK" -G DEB --config "$BUILD/CPackConfig.cmake" -B "$E2E_TMP/deb" >"$E2E_TMP/cpack.log" 2>&1 ||
+    e2e_abort "cpack failed: $(tail -n 20 "$E2E_TMP/cpack.log")"
+package=$(find "$E2E_TMP/deb" -maxdepth 1 -name '*.deb' | head -n 1)
+e2e_check_true "lintian reports no error and no warning on the package" \
+    validates lintian --fail-on error,warning "$package"
 
 e2e_finish

@@ -146,14 +146,20 @@ e2e_shot_shows_skin() {
     E2E_X=${BASH_REMATCH[1]} E2E_Y=${BASH_REMATCH[2]}
 }
 
-# e2e_changed_corner BEFORE AFTER: "x y", the top-left corner of what changed
-# on the screen between two screenshots; fails when nothing did.
+# e2e_changed_corner BEFORE AFTER [WIDTH HEIGHT X Y]: "x y", the top-left
+# corner of what changed on the screen between two screenshots, within the
+# given region if one is given (the corner is still in screen coordinates);
+# fails when nothing did.
 e2e_changed_corner() {
-    convert "$1" "$2" -compose difference -composite -depth 8 txt:- |
-        awk 'NR > 1 && toupper($3) != "#000000" {
+    local region="" dx=0 dy=0
+    if (($# == 6)); then
+        region="[$3x$4+$5+$6]" dx=$5 dy=$6
+    fi
+    convert "$1$region" "$2$region" -compose difference -composite -depth 8 txt:- |
+        awk -v dx="$dx" -v dy="$dy" 'NR > 1 && toupper($3) != "#000000" {
             split($1, p, /[,:]/)
             if (!found || p[1] < left) left = p[1]
             if (!found || p[2] < top) top = p[2]
             found = 1 }
-            END { if (found) print left, top; exit !found }'
+            END { if (found) print left + dx, top + dy; exit !found }'
 }

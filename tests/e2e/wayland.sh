@@ -169,14 +169,11 @@ park() {
 }
 # band_corner BEFORE AFTER: "x y" in the window of what changed in the band.
 band_corner() {
-    local geometry="${MENU_BAND[2]}x${MENU_BAND[3]}+$((E2E_X + MENU_BAND[0]))+$((E2E_Y + MENU_BAND[1]))"
-    convert "$1[$geometry]" "$2[$geometry]" -compose difference -composite -depth 8 txt:- |
-        awk -v dx="${MENU_BAND[0]}" -v dy="${MENU_BAND[1]}" 'NR > 1 && toupper($3) != "#000000" {
-            split($1, p, /[,:]/)
-            if (!found || p[1] < left) left = p[1]
-            if (!found || p[2] < top) top = p[2]
-            found = 1 }
-            END { if (found) print left + dx, top + dy; exit !found }'
+    local x y
+    read -r x y < <(e2e_changed_corner "$1" "$2" "${MENU_BAND[2]}" "${MENU_BAND[3]}" \
+        $((E2E_X + MENU_BAND[0])) $((E2E_Y + MENU_BAND[1])))
+    [[ -n $x ]] || return 1
+    echo "$((x - E2E_X)) $((y - E2E_Y))"
 }
 menu_in_band() { band_corner "$@" >/dev/null; }
 # The upper frame line: the pointer drawn on the hotspot hides part of the lower.
