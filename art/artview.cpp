@@ -73,6 +73,12 @@ void ArtView::setBackColor(ColourValue colour)
     viewport()->update();
 }
 
+void ArtView::scaleChanged()
+{
+    updateScrollBars();
+    viewport()->update();
+}
+
 QImage ArtView::renderText()
 {
     preparePainter();
