@@ -1,5 +1,6 @@
 #include "art/artview.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -75,6 +76,10 @@ void ArtView::setBackColor(ColourValue colour)
 
 void ArtView::scaleChanged()
 {
+    // The style sizes the scroll bars by the screen's dpi: the bars and the
+    // viewport are laid out again, as at a start at this scale.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &relayout);
     updateScrollBars();
     viewport()->update();
 }

@@ -1,5 +1,6 @@
 #include "platform/scalewatch.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,7 +30,27 @@ ScreenScaleWatch::~ScreenScaleWatch()
 
 void ScreenScaleWatch::watchScreen(QScreen* screen)
 {
-    connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { changed_(); });
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] {
+        refreshFonts();
+        changed_();
+    });
+}
+
+// A widget resolves its font for its screen's dpi when it is created and
+// when its window moves to another screen; the toolkit tells it nothing when
+// the dpi of its screen changes. The widgets are told as on a move, so their
+// fonts and the sizes the style derives from them (scroll bars, menus) are
+// those of a start at the new dpi.
+void ScreenScaleWatch::refreshFonts()
+{
+    if (!window_)
+        return;
+    QEvent screenChange(QEvent::ScreenChangeInternal);
+    QCoreApplication::sendEvent(window_, &screenChange);
+    for (QWidget* child : window_->findChildren<QWidget*>()) {
+        QEvent childChange(QEvent::ScreenChangeInternal);
+        QCoreApplication::sendEvent(child, &childChange);
+    }
 }
 
 bool ScreenScaleWatch::eventFilter(QObject* watched, QEvent* event)

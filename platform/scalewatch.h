@@ -27,6 +27,7 @@ protected:
 
 private:
     void watchScreen(QScreen* screen);
+    void refreshFonts();
 
     QPointer<QWidget> window_;
     std::function<void()> changed_;
