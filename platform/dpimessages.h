@@ -11,12 +11,13 @@ class QWidget;
 // The operating system's own messages about a window's scale. On Windows, a
 // program that declares itself aware of each monitor's scale is told
 // WM_GETDPISCALEDSIZE (which size the window wants at the new scale) and
-// WM_DPICHANGED (the new scale and a suggested place) when its window moves
-// to a monitor of another scale or the scale setting changes. The window
-// keeps its own pixel size (its layout follows the scale, not its size), so
-// the answer is the size it has; the new scale is kept as the window's
-// (windowDotsPerInch) and changed runs, then the window goes to the
-// suggested place at its own size. Elsewhere there are no such messages.
+// WM_DPICHANGED (the new scale and a suggested rectangle) when its window
+// moves to a monitor of another scale or the scale setting changes. The
+// window keeps its pixel size (its layout follows the scale, not its size):
+// that is the answer to the first, and the size of the rectangle the
+// toolkit applies for the second. The new scale becomes the window's
+// (windowDotsPerInch), and changed runs. Elsewhere there are no such
+// messages.
 class WindowDpiMessages {
 public:
     WindowDpiMessages(QWidget& window, std::function<void()> changed);

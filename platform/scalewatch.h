@@ -27,9 +27,11 @@ protected:
 
 private:
     void watchScreen(QScreen* screen);
+    void changeLater();
     void refreshFonts();
 
     QPointer<QWidget> window_;
     std::function<void()> changed_;
     std::unique_ptr<WindowDpiMessages> messages_;
+    bool refreshing_ = false;
 };

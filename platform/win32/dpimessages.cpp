@@ -1,6 +1,6 @@
-// Windows' scale messages for the main window, answered before the toolkit
-// sees them: left to it, it would resize the native window by the ratio of
-// the scales, which the window's layout never chose.
+// Windows' scale messages for the main window, seen before the toolkit: left
+// to it, it would resize the native window by the ratio of the scales, which
+// the window's layout never chose.
 
 #include "platform/dpimessages.h"
 
@@ -48,27 +48,28 @@ public:
             *result = TRUE;
             return true;
         case WM_DPICHANGED:
-            dpiChanged(msg->hwnd, msg->wParam, *reinterpret_cast<const RECT*>(msg->lParam));
-            *result = 0;
-            return true;
+            dpiChanged(msg->hwnd, msg->wParam, *reinterpret_cast<RECT*>(msg->lParam));
+            return false;
         default:
             return false;
         }
     }
 
 private:
-    // The layout follows the new scale first; then the window takes the
-    // suggested place (which keeps the point under the pointer where it was
-    // during a drag) at the size its layout gave it.
-    void dpiChanged(HWND hwnd, WPARAM wParam, const RECT& suggested)
+    // The new scale is the window's from now on, and the suggested rectangle
+    // (its place keeps the point under the pointer where it was during a
+    // drag) gets the window's own size. The toolkit then goes on as usual:
+    // it takes note of the new screen and moves the window there. The
+    // layout follows once that is done.
+    void dpiChanged(HWND hwnd, WPARAM wParam, RECT& suggested)
     {
         const DotsPerInch dpi{LOWORD(wParam), HIWORD(wParam)};
         if (dpi.x > 0 && dpi.y > 0)
             reportedDpi = dpi;
-        changed_();
         const SIZE size = windowSize(hwnd);
-        ::SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, size.cx, size.cy,
-                       SWP_NOZORDER | SWP_NOACTIVATE);
+        suggested.right = suggested.left + size.cx;
+        suggested.bottom = suggested.top + size.cy;
+        changed_();
     }
 
     QPointer<QWidget> window_;

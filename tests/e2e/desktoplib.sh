@@ -88,21 +88,20 @@ E2E_OUTPUT=(640 680)
 # weston with its desktop shell, a plain background and no panel; or, with
 # --x11-window, the same weston shown as a window on the X display (DISPLAY),
 # which gives it the X display's pointer and keyboard; or, with --scale=N, an
-# output of N times as many pixels whose scale is N (the output's logical size
-# stays E2E_OUTPUT). Sets WAYLAND_DISPLAY, and with --xwayland
-# E2E_XWAYLAND_DISPLAY.
+# output whose scale is N (its size E2E_OUTPUT in logical pixels, N times that
+# in its own). Sets WAYLAND_DISPLAY, and with --xwayland E2E_XWAYLAND_DISPLAY.
 e2e_start_weston() {
-    local name=$1 backend=headless-backend.so options=() scale=1
+    local name=$1 backend=headless-backend.so options=()
     case ${2:-} in
     --xwayland) options+=(--xwayland) ;;
     --x11-window) backend=x11-backend.so ;;
-    --scale=*) scale=${2#--scale=} options+=("$2") ;;
+    --scale=*) options+=("$2") ;;
     esac
     local config=$E2E_TMP/weston-$name.ini log=$E2E_TMP/weston-$name.log
     printf '[shell]\npanel-position=none\nbackground-color=0xff102030\n' >"$config"
     export WAYLAND_DISPLAY=orvelle-$name-$$
     XDG_RUNTIME_DIR=$E2E_RUNTIME weston --backend="$backend" --use-pixman --debug --config="$config" \
-        --socket="$WAYLAND_DISPLAY" --width=$((E2E_OUTPUT[0] * scale)) --height=$((E2E_OUTPUT[1] * scale)) --idle-time=0 "${options[@]}" >"$log" 2>&1 &
+        --socket="$WAYLAND_DISPLAY" --width="${E2E_OUTPUT[0]}" --height="${E2E_OUTPUT[1]}" --idle-time=0 "${options[@]}" >"$log" 2>&1 &
     E2E_WESTON_PID=$!
     e2e_poll "$E2E_WAIT" test -S "$E2E_RUNTIME/$WAYLAND_DISPLAY" || e2e_abort "weston did not start: $(cat "$log")"
     E2E_XWAYLAND_DISPLAY=

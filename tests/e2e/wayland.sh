@@ -158,7 +158,7 @@ run_scaled_output() {
         e2e_abort "$path: the window's skin does not show at half the output's size"
     e2e_pass "$path: the compositor draws the window at twice its size (at $E2E_X,$E2E_Y in logical pixels)"
     e2e_check_true "$path: the window shows whole, to its bottom-right corner" \
-        e2e_shots_until halved_shot "$path-whole" skin_corner_at $((E2E_X + 537 - 40)) $((E2E_Y + 582 - 40))
+        e2e_shots_until halved_shot "$path-whole" skin_corner_at $((E2E_X + 497)) $((E2E_Y + 566))
     e2e_check_true "$path: the art area shows the information text" e2e_shots_until halved_shot "$path-art" area_painted
     e2e_a11y press Close
     e2e_wait_exit || e2e_fail "$path: pressing Close ends the program"
@@ -173,13 +173,9 @@ halved_shot() {
     echo "$E2E_TMP/$1.png"
 }
 
-# skin_corner_at X Y SHOT: the skin's bottom-right 40 x 40 corner shows at X Y,
-# up to the colour changes that scaling leaves at its edges.
-skin_corner_at() {
-    local result
-    result=$(compare -metric AE -fuzz 12% "$3[40x40+$1+$2]" "${E2E_SKIN}[40x40+497+542]" null: 2>&1)
-    ((result <= 40))
-}
+# skin_corner_at X Y SHOT: the skin's bottom-right corner, below the art
+# area, shows at X Y.
+skin_corner_at() { [[ $(compare -metric AE "$3[40x16+$1+$2]" "${E2E_SKIN}[40x16+497+566]" null: 2>&1) == 0 ]]; }
 
 KETTRO_CENTRE=(192 137)
 BODY=(300 60)
