@@ -59,6 +59,19 @@ install() {
     e2e_log "      $1: exit code $E2E_EXIT"
 }
 
+windows_path() { "$E2E_WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+
+# The uninstaller in place, silently; sets E2E_EXIT. Its "_?=FOLDER" must
+# reach it unquoted, which wine's own command line does not do: a batch file
+# passes it on as written.
+uninstall_in_place() {
+    local batch=$E2E_TMP/inplace.bat folder_w
+    folder_w=$(windows_path "$folder")
+    printf '@"%s\\uninstall.exe" /S _?=%s\r\n@exit /b %%errorlevel%%\r\n' "$folder_w" "$folder_w" >"$batch"
+    E2E_EXIT=0
+    "$E2E_WINE" cmd /c "$(windows_path "$batch")" >>"$E2E_TMP/viewer.log" 2>&1 || E2E_EXIT=$?
+}
+
 check_current_installed() {
     local file
     for file in orvelle-art-viewer.exe quillfen.nfo k-moor.XM kettro/k-descent.asc LICENSE.txt \
@@ -98,14 +111,13 @@ check_current_installed "over the same version"
 e2e_check_true "the user's file stays" test -s "$folder/my notes.txt"
 
 # While the viewer runs, neither the installer nor the uninstaller touches
-# a file. The uninstaller runs in place (_?=) so that its own exit code is seen.
+# a file. The uninstaller runs in place so that its own exit code is seen.
 e2e_launch -- "$folder/orvelle-art-viewer.exe"
 e2e_wait_main
 files_then=$(user_files_in_detail)
 install "the installer while the viewer runs" "$SETUP"
 e2e_check "the installer while the viewer runs ends with exit code $EXIT_VIEWER_RUNNING" "$E2E_EXIT" "$EXIT_VIEWER_RUNNING"
-E2E_EXIT=0
-"$E2E_WINE" "$folder/uninstall.exe" /S "_?=$("$E2E_WINE" winepath -w "$folder" 2>/dev/null | tr -d '\r')" >>"$E2E_TMP/viewer.log" 2>&1 || E2E_EXIT=$?
+uninstall_in_place
 e2e_check "the uninstaller while the viewer runs ends with exit code $EXIT_VIEWER_RUNNING" "$E2E_EXIT" "$EXIT_VIEWER_RUNNING"
 e2e_check "while the viewer runs nothing changes" "$(diff <(echo "$files_then") <(user_files_in_detail) | tr '\n' ' ')" ""
 e2e_check_true "the program is still registered" registered
