@@ -64,7 +64,6 @@ public:
     MusicSwitches& music() { return music_; }
     WindowDrag& drag() { return drag_; }
     DisplayScaleAdaptation& scale() { return scale_; }
-    ScaleChange& scaleChange() { return scaleChange_; }
     ArtistMenus* artistMenus() { return artistMenus_.get(); }
     ColourSchemes* colourSchemes() { return colourSchemes_.get(); }
     Menus* menus() { return menus_.get(); }
