@@ -12,6 +12,7 @@
 #include "platform/closerequests.h"
 #include "platform/pathbytes.h"
 #include "platform/qtseams.h"
+#include "platform/runningmark.h"
 #include "platform/sessionplatform.h"
 
 #include <memory>
@@ -34,6 +35,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.OrvelleArtViewer"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The Windows installer waits while the viewer runs.
+    const RunningMark runningMark;
     // Caught from here on; answered once the event loop runs.
     CloseRequests closeRequests;
     QtPlatform qtPlatform;

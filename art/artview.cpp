@@ -1,5 +1,6 @@
 #include "art/artview.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -70,6 +71,16 @@ void ArtView::setForeColor(ColourValue colour)
 void ArtView::setBackColor(ColourValue colour)
 {
     backColor_ = colour;
+    viewport()->update();
+}
+
+void ArtView::scaleChanged()
+{
+    // The style sizes the scroll bars by the screen's dpi: the bars and the
+    // viewport are laid out again, as at a start at this scale.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &relayout);
+    updateScrollBars();
     viewport()->update();
 }
 

@@ -30,6 +30,11 @@ public:
     void setForeColor(ColourValue colour) override;
     void setBackColor(ColourValue colour) override;
 
+    // The display's scale changed: the glyphs take their new size and the
+    // scroll range follows; the scroll position stays on the same cells as
+    // far as the new range allows.
+    void scaleChanged();
+
     // The whole text as the view draws it (its colours and cell size), for
     // tests and tools; a null image for an empty text.
     QImage renderText();

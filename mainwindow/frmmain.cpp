@@ -32,13 +32,15 @@ FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host
               line(design::crossLines[1])},
              packPath(design::musicFileName)),
       drag_(*this, windowTwips_, platform_.cursor, platform_.display, platform_.windows),
-      scale_(controls_, windowTwips_, platform_.display)
+      scale_(controls_, windowTwips_, platform_.display),
+      scaleChange_(controls_, windowTwips_, drag_, platform_.display, scale_)
 {
     setWindowTitle(QStringLiteral("Quillfen Art Pack 01"));
     setWindowIcon(programIcon());
     setMouseTracking(true);
     windowTwips_.setSize(design::windowWidth, design::windowHeight);
     connectHandlers();
+    platform_.display.watch(*this, [this] { scaleChange_.displayChanged(); });
 }
 
 FrmMain::~FrmMain() = default;

@@ -16,6 +16,7 @@
 #include "mainwindow/controls.h"
 #include "mainwindow/menus.h"
 #include "mainwindow/rescale.h"
+#include "mainwindow/scalechange.h"
 #include "mainwindow/windowdrag.h"
 #include "music/musicswitches.h"
 #include "platform/platform.h"
@@ -118,6 +119,7 @@ private:
     MusicSwitches music_;
     WindowDrag drag_;
     DisplayScaleAdaptation scale_;
+    ScaleChange scaleChange_;
     std::unique_ptr<Menus> menus_;
     std::unique_ptr<ArtistMenus> artistMenus_;
     std::unique_ptr<ColourSchemes> colourSchemes_;

@@ -9,8 +9,7 @@
 
 void FrmMain::Form_Load()
 {
-    if (platform_.display.twipsPerPixel().x != designTwipsPerPixel)
-        scale_.resizeItAll();
+    scaleChange_.layOut();
     ensureMenus();
     artistMenus_->clearSelection();
     readyToShow_ = false;

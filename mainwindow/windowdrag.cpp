@@ -27,3 +27,9 @@ void WindowDrag::follow()
     twips_.setTop(static_cast<float>(pointer.y()) * tpp.y - grabY_);
     twips_.setLeft(static_cast<float>(pointer.x()) * tpp.x - grabX_);
 }
+
+void WindowDrag::rescale(TwipsPerPixel from, TwipsPerPixel to)
+{
+    grabX_ = grabX_ / from.x * to.x;
+    grabY_ = grabY_ / from.y * to.y;
+}

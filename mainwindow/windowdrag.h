@@ -16,6 +16,9 @@ public:
     void grab(QPointF twips);
     void follow();
     void release() { dragging_ = false; }
+    // The display's scale changed from one twips per pixel to another: the
+    // point grabbed stays the same pixel of the window.
+    void rescale(TwipsPerPixel from, TwipsPerPixel to);
 
     bool dragging() const { return dragging_; }
 

@@ -3,17 +3,22 @@
 #include <QPainter>
 
 namespace {
-TwipRect naturalRect(const DisplayScale& display, QPointF topLeft, const QPixmap& picture)
+TwipRect naturalRect(TwipsPerPixel tpp, QPointF topLeft, const QPixmap& picture)
 {
-    const TwipsPerPixel tpp = display.twipsPerPixel();
     return {static_cast<float>(topLeft.x()), static_cast<float>(topLeft.y()),
             static_cast<float>(picture.width()) * tpp.x, static_cast<float>(picture.height()) * tpp.y};
 }
 } // namespace
 
 Picture::Picture(QWidget* parent, const DisplayScale& display, QPointF topLeftTwips, const QPixmap& picture)
-    : PointerControl(parent, display, naturalRect(display, topLeftTwips, picture)), picture_(picture)
+    : PointerControl(parent, display, naturalRect(display.twipsPerPixel(), topLeftTwips, picture)),
+      picture_(picture)
 {
+}
+
+void Picture::setPlace(QPointF topLeftTwips)
+{
+    twips().setRect(naturalRect(twips().twipsPerPixel(), topLeftTwips, picture_));
 }
 
 void Picture::paintEvent(QPaintEvent*)

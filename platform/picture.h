@@ -12,6 +12,9 @@ public:
     Picture(QWidget* parent, const DisplayScale& display, QPointF topLeftTwips, const QPixmap& picture);
 
     const QPixmap& picture() const { return picture_; }
+    // Puts the picture's top-left corner at a place in twips; its size in
+    // twips follows the display's scale now.
+    void setPlace(QPointF topLeftTwips);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "platform/pathbytes.h"
+#include "platform/scalewatch.h"
 #include "platform/systemdpi.h"
 
 
@@ -18,11 +19,18 @@ TwipsPerPixel QtDisplay::twipsPerPixel() const
 {
     if (const std::optional<DotsPerInch> dpi = systemDotsPerInch())
         return {static_cast<float>(1440.0 / dpi->x), static_cast<float>(1440.0 / dpi->y)};
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return {};
     return {static_cast<float>(1440.0 / screen->logicalDotsPerInchX()),
             static_cast<float>(1440.0 / screen->logicalDotsPerInchY())};
+}
+
+void QtDisplay::watch(QWidget& window, std::function<void()> changed)
+{
+    window_ = &window;
+    // A child of the window: it goes with it.
+    new ScreenScaleWatch(window, std::move(changed));
 }
 
 QPoint QtCursor::screenPos() const

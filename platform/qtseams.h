@@ -2,11 +2,21 @@
 
 // The real implementations of the platform seams, over Qt and the file system.
 
+#include <QPointer>
+#include <QWidget>
+
 #include "platform/platform.h"
 
+// The scale of the screen that shows the watched window (the primary screen
+// before one is watched), or the operating system's own setting where it has
+// one (systemdpi.h).
 class QtDisplay final : public DisplayScale {
 public:
     TwipsPerPixel twipsPerPixel() const override;
+    void watch(QWidget& window, std::function<void()> changed) override;
+
+private:
+    QPointer<QWidget> window_;
 };
 
 class QtCursor final : public Cursor {

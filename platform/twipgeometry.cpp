@@ -32,6 +32,12 @@ void TwipGeometry::setHeight(float value)
     apply();
 }
 
+void TwipGeometry::setRect(const TwipRect& rect)
+{
+    rect_ = rect;
+    apply();
+}
+
 void TwipGeometry::apply()
 {
     widget_.setGeometry(toPixels(rect_, display_.twipsPerPixel()));

@@ -21,6 +21,7 @@ public:
     void setTop(float value);
     void setWidth(float value);
     void setHeight(float value);
+    void setRect(const TwipRect& rect);
 
     TwipsPerPixel twipsPerPixel() const { return display_.twipsPerPixel(); }
 

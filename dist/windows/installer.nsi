@@ -33,8 +33,56 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
+; The viewer holds this mutex while it runs (platform/runningmark.h). Its
+; files are not changed under it: asked interactively, the user closes it and
+; retries or cancels; a silent run ends at once with this exit code, having
+; changed nothing.
+!define RUNNING_MUTEX "OrvelleArtViewerRunning"
+!define EXIT_VIEWER_RUNNING 3
+
+!macro WAIT_FOR_VIEWER_CLOSED un
+Function ${un}waitForViewerClosed
+  check:
+    ; SYNCHRONIZE access; a null handle means no viewer runs.
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0'
+    StrCmp $0 0 closed
+    System::Call 'kernel32::CloseHandle(p r0)'
+    IfSilent running
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${PRODUCT} is running.$\r$\nClose it, then choose Retry." IDRETRY check
+  running:
+    SetErrorLevel ${EXIT_VIEWER_RUNNING}
+    Quit
+  closed:
+FunctionEnd
+!macroend
+!insertmacro WAIT_FOR_VIEWER_CLOSED ""
+!insertmacro WAIT_FOR_VIEWER_CLOSED "un."
+
+Function .onInit
+  Call waitForViewerClosed
+FunctionEnd
+
+Function un.onInit
+  Call un.waitForViewerClosed
+FunctionEnd
+
+; An earlier installation, of this version or another, is removed first by
+; its own uninstaller, in place: it knows exactly which files it installed,
+; so none of them is left behind and a file the user added stays.
+Function removeEarlierInstallation
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  StrCmp $0 "" done
+  IfFileExists "$0\uninstall.exe" 0 done
+  ExecWait '"$0\uninstall.exe" /S _?=$0'
+  ; Run in place, it cannot remove itself.
+  Delete "$0\uninstall.exe"
+  RMDir "$0"
+  done:
+FunctionEnd
+
 Section "Install"
   SetShellVarContext current
+  Call removeEarlierInstallation
   !include "${LISTS}\install-files.nsh"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"

@@ -14,7 +14,16 @@
 
 struct FakeDisplay final : DisplayScale {
     TwipsPerPixel value; // the design's scale
+    std::function<void()> changed;
     TwipsPerPixel twipsPerPixel() const override { return value; }
+    void watch(QWidget&, std::function<void()> onChange) override { changed = std::move(onChange); }
+    // The desktop changes its scale and reports it, as the toolkit does.
+    void change(TwipsPerPixel to)
+    {
+        value = to;
+        if (changed)
+            changed();
+    }
 };
 
 struct FakeCursor final : Cursor {

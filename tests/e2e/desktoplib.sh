@@ -84,16 +84,18 @@ art_items() {
 # the desktop shell places where it likes within it.
 E2E_OUTPUT=(640 680)
 
-# e2e_start_weston NAME [--xwayland | --x11-window]: a headless weston with
-# its desktop shell, a plain background and no panel; or, with --x11-window,
-# the same weston shown as a window on the X display (DISPLAY), which gives
-# it the X display's pointer and keyboard. Sets WAYLAND_DISPLAY, and with
-# --xwayland E2E_XWAYLAND_DISPLAY.
+# e2e_start_weston NAME [--xwayland | --x11-window | --scale=N]: a headless
+# weston with its desktop shell, a plain background and no panel; or, with
+# --x11-window, the same weston shown as a window on the X display (DISPLAY),
+# which gives it the X display's pointer and keyboard; or, with --scale=N, an
+# output whose scale is N (its size E2E_OUTPUT in logical pixels, N times that
+# in its own). Sets WAYLAND_DISPLAY, and with --xwayland E2E_XWAYLAND_DISPLAY.
 e2e_start_weston() {
     local name=$1 backend=headless-backend.so options=()
     case ${2:-} in
     --xwayland) options+=(--xwayland) ;;
     --x11-window) backend=x11-backend.so ;;
+    --scale=*) options+=("$2") ;;
     esac
     local config=$E2E_TMP/weston-$name.ini log=$E2E_TMP/weston-$name.log
     printf '[shell]\npanel-position=none\nbackground-color=0xff102030\n' >"$config"

@@ -14,6 +14,9 @@
 # with weston shown in a private Xvfb, whose pointer it takes, to check the
 # menu's place and the drag with real pointer events (tst_dragging checks
 # the decision behind the drag).
+# An output whose scale is 2 (a high-density screen): the compositor draws the
+# native window at twice its size; halved again, it shows whole, skin and art
+# area, as at scale 1.
 # Usage: wayland.sh PROGRAM ART-RENDER
 # shellcheck disable=SC2317 # checks called through e2e_poll and the like look unreachable
 if [[ -z ${ORVELLE_E2E_PRIVATE_BUS:-} ]]; then
@@ -145,6 +148,35 @@ run_pointer_path() {
     e2e_stop_weston
 }
 
+# The native path on an output of scale 2.
+run_scaled_output() {
+    local path=wayland-scale2
+    e2e_start_weston "$path" --scale=2
+    e2e_launch XDG_RUNTIME_DIR="$E2E_RUNTIME" WAYLAND_DISPLAY="$WAYLAND_DISPLAY" XDG_SESSION_TYPE=wayland DISPLAY= \
+        SDL_AUDIODRIVER=nosuchdriver
+    e2e_shots_until halved_shot "$path-start" e2e_shot_shows_skin ||
+        e2e_abort "$path: the window's skin does not show at half the output's size"
+    e2e_pass "$path: the compositor draws the window at twice its size (at $E2E_X,$E2E_Y in logical pixels)"
+    e2e_check_true "$path: the window shows whole, to its bottom-right corner" \
+        e2e_shots_until halved_shot "$path-whole" skin_corner_at $((E2E_X + 497)) $((E2E_Y + 566))
+    e2e_check_true "$path: the art area shows the information text" e2e_shots_until halved_shot "$path-art" area_painted
+    e2e_a11y press Close
+    e2e_wait_exit || e2e_fail "$path: pressing Close ends the program"
+    e2e_stop_weston
+}
+
+# The compositor's output halved, in logical pixels.
+halved_shot() {
+    local file
+    file=$(e2e_weston_shot "$1-full") || return 1
+    convert "$file" -filter point -resize 50% "$E2E_TMP/$1.png" || return 1
+    echo "$E2E_TMP/$1.png"
+}
+
+# skin_corner_at X Y SHOT: the skin's bottom-right corner, below the art
+# area, shows at X Y.
+skin_corner_at() { [[ $(compare -metric AE "$3[40x16+$1+$2]" "${E2E_SKIN}[40x16+497+566]" null: 2>&1) == 0 ]]; }
+
 KETTRO_CENTRE=(192 137)
 BODY=(300 60)
 # Rows between the artist row and the art area, where Kettro's menu opens
@@ -186,6 +218,7 @@ area_painted() { (($(e2e_count "$1" "${E2E_ART_AREA[@]}" "$E2E_GOLD") >= 5000));
 
 run_path xwayland --xwayland
 run_path wayland
+run_scaled_output
 run_pointer_path
 
 e2e_finish

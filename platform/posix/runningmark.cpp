@@ -1,0 +1,5 @@
+#include "platform/runningmark.h"
+
+RunningMark::RunningMark() = default;
+
+RunningMark::~RunningMark() = default;
