@@ -29,6 +29,11 @@ public:
     void beep() override;
 };
 
+class QtClipboard final : public Clipboard {
+public:
+    void setText(const QString& text) override;
+};
+
 class QtPopupMenus final : public PopupMenus {
 public:
     QAction* popup(QMenu& menu, QPoint screenPos) override;
@@ -60,4 +65,5 @@ private:
     QtPopupMenus popupMenus_;
     FileSystemFolderLister folders_;
     QtWindowSystem windows_;
+    QtClipboard clipboard_;
 };

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake g++ pkgconf qt6-base-dev libopenmpt-dev libsdl2-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openmpt123 fontconfig
-  python3-pil xfonts-base clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream wine64
+  python3-pil xfonts-base xclip clang libclang-rt-14-dev dpkg-dev desktop-file-utils appstream wine64
   weston xwayland qt6-wayland at-spi2-core python3-pyatspi dbus)
 # Named packages instead, for checks that need more (scripts/build-windows.sh).
 if [ $# -gt 0 ]; then

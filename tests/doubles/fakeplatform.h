@@ -47,6 +47,7 @@ struct FakePopupMenus final : PopupMenus {
     struct Shown {
         QStringList captions;
         QPoint screenPos;
+        bool openedByKey;
     };
     std::vector<Shown> shown;
     std::function<QAction*(QMenu&)> choose;
@@ -56,7 +57,7 @@ struct FakePopupMenus final : PopupMenus {
         QStringList captions;
         for (QAction* action : menu.actions())
             captions << action->text();
-        shown.push_back({captions, screenPos});
+        shown.push_back({captions, screenPos, openedByKey});
         return choose ? choose(menu) : nullptr;
     }
 
@@ -64,6 +65,17 @@ struct FakePopupMenus final : PopupMenus {
     void chooseIndex(int index)
     {
         choose = [index](QMenu& menu) { return menu.actions().value(index); };
+    }
+};
+
+// Keeps what was put on the clipboard, and how often.
+struct FakeClipboard final : Clipboard {
+    QString text;
+    int copies = 0;
+    void setText(const QString& copied) override
+    {
+        text = copied;
+        ++copies;
     }
 };
 
@@ -90,5 +102,10 @@ struct FakePlatform {
     FileSystemFolderLister folders;
     FakeWindowSystem windows;
 
-    Platform platform() { return {display, cursor, shell, messageBox, beeper, popupMenus, folders, windows}; }
+    FakeClipboard clipboard;
+
+    Platform platform()
+    {
+        return {display, cursor, shell, messageBox, beeper, popupMenus, folders, windows, clipboard};
+    }
 };
