@@ -10,6 +10,9 @@
 #include "platform/colouredtext.h"
 #include "platform/twipgeometry.h"
 
+// The steps by which the keyboard scrolls the art area.
+enum class ArtScroll { lineUp, lineDown, pageUp, pageDown, top, bottom, left, right };
+
 // The art area: shows a text byte for byte, each byte drawn with its code
 // page 437 glyph from the project's 6 x 8 bitmap font, lines separated by
 // CR LF. Read-only, no caret, no selection; scroll bars on both sides.
@@ -34,6 +37,9 @@ public:
     // scroll range follows; the scroll position stays on the same cells as
     // far as the new range allows.
     void scaleChanged();
+
+    // Scrolls by a step without taking the focus.
+    void scroll(ArtScroll step);
 
     // The whole text as the view draws it (its colours and cell size), for
     // tests and tools; a null image for an empty text.

@@ -42,8 +42,13 @@ QAction& ColourSchemes::itemOf(Scheme scheme)
 
 void ColourSchemes::txtASCIIborder_Click()
 {
+    popUpMenuAt(platform_.cursor.screenPos());
+}
+
+void ColourSchemes::popUpMenuAt(QPoint screenPos)
+{
     markSchemeInForce();
-    runHandlerOf(platform_.popupMenus.popup(menu_.mnuArt(), platform_.cursor.screenPos()));
+    runHandlerOf(platform_.popupMenus.popup(menu_.mnuArt(), screenPos));
 }
 
 // Exactly one item is checked: the scheme in force.

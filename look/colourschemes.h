@@ -6,6 +6,7 @@
 
 class ColouredText;
 class QAction;
+class QPoint;
 
 // The art area's colour schemes, in the menu's order.
 enum class Scheme { blackOnWhite, whiteOnBlack, goldOnBlack };
@@ -19,7 +20,11 @@ public:
     // Shows the gold scheme, the one in force at start.
     ColourSchemes(SchemeMenu& menu, ColouredText& artArea, const Platform& platform);
 
+    // A click in the art area pops the menu up at the pointer.
     void txtASCIIborder_Click();
+    // Pops the menu up at a place on the screen, with the scheme in force
+    // checked, and applies the scheme chosen.
+    void popUpMenuAt(QPoint screenPos);
     void mnuBlack_Click() { choose(Scheme::blackOnWhite); }
     void mnuWhite_Click() { choose(Scheme::whiteOnBlack); }
     void mnuGold_Click() { choose(Scheme::goldOnBlack); }

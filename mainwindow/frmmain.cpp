@@ -33,7 +33,8 @@ FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host
              packPath(design::musicFileName)),
       drag_(*this, windowTwips_, platform_.cursor, platform_.display, platform_.windows),
       scale_(controls_, windowTwips_, platform_.display),
-      scaleChange_(controls_, windowTwips_, drag_, platform_.display, scale_)
+      scaleChange_(controls_, windowTwips_, drag_, platform_.display, scale_),
+      keyboard_(keyStops(), keyActions(), platform_.popupMenus)
 {
     setWindowTitle(QStringLiteral("Quillfen Art Pack 01"));
     setWindowIcon(programIcon());
@@ -41,6 +42,11 @@ FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host
     windowTwips_.setSize(design::windowWidth, design::windowHeight);
     connectHandlers();
     platform_.display.watch(*this, [this] { scaleChange_.displayChanged(); });
+    connectKeyboard();
+    // The keys reach the window whichever control holds the focus: Text1,
+    // or none.
+    installEventFilter(this);
+    controls_.Text1->installEventFilter(this);
 }
 
 FrmMain::~FrmMain() = default;
@@ -143,7 +149,10 @@ void FrmMain::connectHandlers()
     connectArtistHotspots();
     ArtView* artView = controls_.txtASCIIborder;
     connect(artView, &ArtView::gotFocus, this, [this] { artArea_.txtASCIIborder_GotFocus(); });
-    connect(artView, &ArtView::mouseMove, this, [this] { hover_.reset(); });
+    connect(artView, &ArtView::mouseMove, this, [this] {
+        keyboard_.pointerMoved();
+        hover_.reset();
+    });
     connect(artView, &ArtView::clicked, this, [this] {
         if (colourSchemes_)
             colourSchemes_->txtASCIIborder_Click();
@@ -155,7 +164,10 @@ void FrmMain::connectHandlers()
 void FrmMain::connectFunctionHotspots()
 {
     const auto showOnHover = [this](HotspotLabel& label, HoverPicture picture) {
-        connect(&label, &PointerControl::mouseMove, this, [this, picture] { hover_.overFunction(picture); });
+        connect(&label, &PointerControl::mouseMove, this, [this, picture] {
+            keyboard_.pointerMoved();
+            hover_.overFunction(picture);
+        });
     };
     showOnHover(Label(4), HoverPicture::close);
     for (HotspotLabel* musicArea : {&Label(8), controls_.sndOn, controls_.sndOff})
@@ -176,7 +188,10 @@ void FrmMain::connectArtistHotspots()
     for (int hotspot = 0; hotspot < design::artistHotspotCount; ++hotspot) {
         HotspotLabel* label = &Label(design::artistHotspots[hotspot].label);
         connect(label, &PointerControl::mouseDown, this, [this, hotspot] { hover_.artistMouseDown(hotspot); });
-        connect(label, &PointerControl::mouseMove, this, [this, hotspot] { hover_.artistMouseMove(hotspot); });
+        connect(label, &PointerControl::mouseMove, this, [this, hotspot] {
+            keyboard_.pointerMoved();
+            hover_.artistMouseMove(hotspot);
+        });
         connect(label, &PointerControl::mouseUp, this, [this, hotspot] { hover_.artistMouseUp(hotspot); });
         const auto click = ArtistMenus::labelClick(design::artistHotspots[hotspot].label);
         connect(label, &PointerControl::clicked, this, [this, click] {
@@ -262,6 +277,7 @@ void FrmMain::Form_MouseDown(QPointF twips)
 
 void FrmMain::Form_MouseMove()
 {
+    keyboard_.pointerMoved();
     hover_.reset();
     drag_.follow();
 }

@@ -14,6 +14,7 @@
 #include "look/discanimation.h"
 #include "look/hover.h"
 #include "mainwindow/controls.h"
+#include "mainwindow/keyboardhighlight.h"
 #include "mainwindow/menus.h"
 #include "mainwindow/rescale.h"
 #include "mainwindow/scalechange.h"
@@ -64,6 +65,7 @@ public:
     MusicSwitches& music() { return music_; }
     WindowDrag& drag() { return drag_; }
     DisplayScaleAdaptation& scale() { return scale_; }
+    KeyboardHighlight& keyboard() { return keyboard_; }
     ArtistMenus* artistMenus() { return artistMenus_.get(); }
     ColourSchemes* colourSchemes() { return colourSchemes_.get(); }
     Menus* menus() { return menus_.get(); }
@@ -86,6 +88,7 @@ public:
     float twipsHeight() const { return windowTwips_.height(); }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -99,6 +102,10 @@ private:
     void connectHandlers();
     void connectArtistHotspots();
     void connectFunctionHotspots();
+    void connectKeyboard();
+    std::vector<KeyStop> keyStops();
+    KeyActions keyActions();
+    HotspotLabel* musicSwitchShown();
     void ensureMenus();
     void handOver();
     void Form_MouseDown(QPointF twips);
@@ -120,6 +127,7 @@ private:
     WindowDrag drag_;
     DisplayScaleAdaptation scale_;
     ScaleChange scaleChange_;
+    KeyboardHighlight keyboard_;
     std::unique_ptr<Menus> menus_;
     std::unique_ptr<ArtistMenus> artistMenus_;
     std::unique_ptr<ColourSchemes> colourSchemes_;

@@ -57,6 +57,7 @@ void FrmMain::Form_Unload()
 {
     // None of these steps can fail (destructors and FSOUND_Close do not
     // throw), so the program ends in any case.
+    keyboard_.stop();
     colourSchemes_.reset();
     artistMenus_.reset();
     menus_.reset();

@@ -18,21 +18,29 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         if (coveredByAnotherControl())
             state.invisible = true;
+        // The keyboard's highlight stands for the focus: the label itself
+        // never takes it.
+        state.focusable = true;
+        state.focused = label()->keyboardFocused();
         return state;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
 
     void doAction(const QString& actionName) override
     {
-        auto* label = static_cast<HotspotLabel*>(widget());
-        // What the pointer cannot reach cannot be pressed either.
-        if (actionName != pressAction() || !label->isVisible() || coveredByAnotherControl())
+        // What the pointer cannot reach cannot be pressed or focused either.
+        if (!label()->isVisible() || coveredByAnotherControl())
             return;
-        pressAsClick(*label);
+        if (actionName == pressAction())
+            pressAsClick(*label());
+        else if (actionName == setFocusAction())
+            emit label()->focusRequested();
     }
 
 private:
+    HotspotLabel* label() const { return static_cast<HotspotLabel*>(widget()); }
+
     // Another control lies in front at the hotspot's centre, where the
     // pointer would land.
     bool coveredByAnotherControl() const

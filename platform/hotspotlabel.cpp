@@ -1,5 +1,7 @@
 #include "platform/hotspotlabel.h"
 
+#include <QAccessible>
+
 #include "platform/accessibility.h"
 
 HotspotLabel::HotspotLabel(QWidget* parent, const DisplayScale& display, TwipRect rect, const QCursor& pointer)
@@ -7,4 +9,22 @@ HotspotLabel::HotspotLabel(QWidget* parent, const DisplayScale& display, TwipRec
 {
     installAccessibility();
     setCursor(pointer);
+}
+
+void HotspotLabel::setKeyboardFocused(bool focused)
+{
+    const bool changed = keyboardFocused_ != focused;
+    keyboardFocused_ = focused;
+    if (changed) {
+        QAccessible::State focusedState;
+        focusedState.focused = true;
+        QAccessibleStateChangeEvent stateChange(this, focusedState);
+        QAccessible::updateAccessibility(&stateChange);
+    }
+    // Said again when the keyboard comes back to the same hotspot, so a
+    // screen reader speaks where it is.
+    if (focused) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }

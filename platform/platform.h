@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/beeper.h"
+#include "platform/clipboard.h"
 #include "platform/cursor.h"
 #include "platform/displayscale.h"
 #include "platform/folderlister.h"
@@ -20,4 +21,5 @@ struct Platform {
     PopupMenus& popupMenus;
     FolderLister& folders;
     WindowSystem& windows;
+    Clipboard& clipboard;
 };

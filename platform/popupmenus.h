@@ -11,4 +11,20 @@ class PopupMenus {
 public:
     virtual ~PopupMenus() = default;
     virtual QAction* popup(QMenu& menu, QPoint screenPos) = 0;
+
+    // While set, a menu opens with its first item active, as a menu opened
+    // from the keyboard does: the arrow keys and Enter work at once.
+    bool openedByKey = false;
+};
+
+// Marks the menus opened while it lives as opened by a key.
+class OpenedByKey {
+public:
+    explicit OpenedByKey(PopupMenus& menus) : menus_(menus) { menus_.openedByKey = true; }
+    ~OpenedByKey() { menus_.openedByKey = false; }
+    OpenedByKey(const OpenedByKey&) = delete;
+    OpenedByKey& operator=(const OpenedByKey&) = delete;
+
+private:
+    PopupMenus& menus_;
 };

@@ -1,6 +1,9 @@
 #include "platform/qtseams.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QMenu>
@@ -54,6 +57,11 @@ void QtBeeper::beep()
     QApplication::beep();
 }
 
+void QtClipboard::setText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
 namespace {
 
 // The program's window that a pop-up belongs to: the active one, or else
@@ -83,11 +91,42 @@ void tieToOwnerWindow(QMenu& menu)
         handle->setTransientParent(owner->windowHandle());
 }
 
+// A held Enter or Space opens a menu once: its repeats, which go to the
+// menu once it is open, must not choose an item too.
+class HeldKeyFilter final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->isAutoRepeat() &&
+               (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space);
+    }
+};
+
+// Once the menu shows, its first item becomes the active one.
+void activateFirstItemWhenShown(QMenu& menu)
+{
+    QTimer::singleShot(0, &menu, [&menu] {
+        for (QAction* item : menu.actions()) {
+            if (item->isEnabled() && !item->isSeparator()) {
+                menu.setActiveAction(item);
+                return;
+            }
+        }
+    });
+}
+
 } // namespace
 
 QAction* QtPopupMenus::popup(QMenu& menu, QPoint screenPos)
 {
     tieToOwnerWindow(menu);
+    HeldKeyFilter heldKeys;
+    menu.installEventFilter(&heldKeys);
+    if (openedByKey)
+        activateFirstItemWhenShown(menu);
     // A screen reader chooses an item by triggering it, which alone would
     // leave exec() waiting: any triggered item is the choice and closes the
     // menu.
@@ -98,10 +137,11 @@ QAction* QtPopupMenus::popup(QMenu& menu, QPoint screenPos)
     });
     QAction* chosen = menu.exec(screenPos);
     QObject::disconnect(choice);
+    menu.removeEventFilter(&heldKeys);
     return chosen ? chosen : triggered.data();
 }
 
 Platform QtPlatform::platform()
 {
-    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, folders_, windows_};
+    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, folders_, windows_, clipboard_};
 }

@@ -39,6 +39,11 @@ public:
     void beep() override;
 };
 
+class QtClipboard final : public Clipboard {
+public:
+    void setText(const QString& text) override;
+};
+
 class QtPopupMenus final : public PopupMenus {
 public:
     QAction* popup(QMenu& menu, QPoint screenPos) override;
@@ -65,4 +70,5 @@ private:
     QtPopupMenus popupMenus_;
     FolderLister folders_;
     QtWindowSystem windows_;
+    QtClipboard clipboard_;
 };

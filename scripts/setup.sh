@@ -12,7 +12,7 @@ run=(cmake g++ pkgconf qt6-base-dev libopenmpt-dev libsdl2-dev)
 # The tests' tools, one group a line: X and pictures; the generators; the
 # fuzz targets; the install test and the package; Wayland and a screen
 # reader's bus; the Windows program's tests; the benchmarks.
-test=(xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick fontconfig xsettingsd
+test=(xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick fontconfig xsettingsd xclip
   python3-pil xfonts-base
   clang libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream lintian

@@ -4,6 +4,8 @@
 
 #include "art/artview.h"
 #include "art/arttext.h"
+#include "art/unicodetext.h"
+#include "platform/clipboard.h"
 
 #include <utility>
 
@@ -34,4 +36,11 @@ void ArtArea::txtASCIIborder_GotFocus()
     // The art area never keeps the focus, so it never shows a caret or
     // takes typing.
     focusTaker_.setFocus(Qt::OtherFocusReason);
+}
+
+void ArtArea::copyText(Clipboard& clipboard) const
+{
+    if (lineBuffer().empty())
+        return;
+    clipboard.setText(artTextAsUnicode(lineBuffer()));
 }

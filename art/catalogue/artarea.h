@@ -4,6 +4,7 @@
 #include <string>
 
 class ArtView;
+class Clipboard;
 class QWidget;
 
 // The art area txtASCIIborder: filled from a file through its line buffer,
@@ -17,6 +18,10 @@ public:
     void fillBox(const std::string& path);
 
     void txtASCIIborder_GotFocus();
+
+    // Puts the text shown on the clipboard as Unicode, lines as they are
+    // shown; an empty art area leaves the clipboard as it was.
+    void copyText(Clipboard& clipboard) const;
 
     // Element 1 of txtASCIIborder: the text of the file read last, which the
     // art area shares (one copy).

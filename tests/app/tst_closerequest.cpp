@@ -81,7 +81,8 @@ public:
     NestedMessageBox box;
     SoundLibrary sound{std::make_unique<FakeSoundEngine>()};
     QTemporaryDir pack;
-    Platform platform{fakes.display, fakes.cursor, fakes.shell, box, fakes.beeper, menus, fakes.folders, fakes.windows};
+    Platform platform{fakes.display, fakes.cursor, fakes.shell, box, fakes.beeper, menus, fakes.folders, fakes.windows,
+                      fakes.clipboard};
     Application app{platform, sound, QFile::encodeName(pack.path()).toStdString()};
 };
 

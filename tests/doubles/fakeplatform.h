@@ -56,6 +56,7 @@ struct FakePopupMenus final : PopupMenus {
     struct Shown {
         QStringList captions;
         QPoint screenPos;
+        bool openedByKey;
     };
     std::vector<Shown> shown;
     std::function<QAction*(QMenu&)> choose;
@@ -65,7 +66,7 @@ struct FakePopupMenus final : PopupMenus {
         QStringList captions;
         for (QAction* action : menu.actions())
             captions << action->text();
-        shown.push_back({captions, screenPos});
+        shown.push_back({captions, screenPos, openedByKey});
         return choose ? choose(menu) : nullptr;
     }
 
@@ -73,6 +74,17 @@ struct FakePopupMenus final : PopupMenus {
     void chooseIndex(int index)
     {
         choose = [index](QMenu& menu) { return menu.actions().value(index); };
+    }
+};
+
+// Keeps what was put on the clipboard, and how often.
+struct FakeClipboard final : Clipboard {
+    QString text;
+    int copies = 0;
+    void setText(const QString& copied) override
+    {
+        text = copied;
+        ++copies;
     }
 };
 
@@ -99,5 +111,10 @@ struct FakePlatform {
     FolderLister folders;
     FakeWindowSystem windows;
 
-    Platform platform() { return {display, cursor, shell, messageBox, beeper, popupMenus, folders, windows}; }
+    FakeClipboard clipboard;
+
+    Platform platform()
+    {
+        return {display, cursor, shell, messageBox, beeper, popupMenus, folders, windows, clipboard};
+    }
 };

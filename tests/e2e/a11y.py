@@ -12,12 +12,18 @@ screen readers use (pyatspi). Each command prints one line per check, "ok" or
       FILE.go before it goes on, so that the caller can look at the screen
   a11y.py press BUTTON
       presses a button
+  a11y.py focus KEYS TARGET GRAB
+      types KEYS (xdotool key names, comma separated) into the viewer and
+      waits for the focus event of the button TARGET, then sets the focus on
+      the button GRAB as a screen reader does (Component.GrabFocus) and waits
+      for its focus event
 
 Waits are on the accessibility tree and its events, each with a deadline
 (E2E_WAIT seconds), never a fixed sleep.
 """
 
 import os
+import subprocess
 import sys
 import time
 
@@ -186,6 +192,53 @@ def open_menu(app, button_name, items, checked, choose, pause_file):
     check(f"choosing {choose!r} closes the menu", "showing" not in states(menu))
 
 
+def wait_for_focus(name, start):
+    """Runs start() and listens to focus changes until NAME gets the focus;
+    returns the (name, role) of every object that got it."""
+    heard = []
+
+    def on_focused(event):
+        try:
+            if event.detail1 == 1:
+                heard.append((event.source.name, event.source.getRoleName()))
+                if event.source.name == name:
+                    pyatspi.Registry.stop()
+        except Exception:  # an object gone before it could be read
+            pass
+
+    def run():
+        start()
+        return False
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
+    GLib.idle_add(run)
+    timeout = GLib.timeout_add(int(WAIT * 1000), give_up)
+    pyatspi.Registry.start()
+    GLib.source_remove(timeout)
+    pyatspi.Registry.deregisterEventListener(on_focused, "object:state-changed:focused")
+    return heard
+
+
+def follow_focus(app, keys, target, grab):
+    window = main_window(app)
+    heard = wait_for_focus(target, lambda: subprocess.run(["xdotool", "key", "--delay", "100"] + keys.split(","),
+                                                          check=False))
+    print(f"      focus went to: {heard}", file=sys.stderr)
+    check(f"typing {keys} reports {target!r}, push button, as focused", (target, "push button") in heard, str(heard))
+    button = find(window, target)
+    check(f"{target!r} is focused in the tree", button is not None and "focused" in states(button))
+    grabbed = find(window, grab)
+    if not check(f"{grab!r} is in the tree", grabbed is not None):
+        return
+    heard = wait_for_focus(grab, lambda: grabbed.queryComponent().grabFocus())
+    check(f"GrabFocus on {grab!r} moves the focus there", (grab, "push button") in heard, str(heard))
+    check(f"{target!r} is no longer focused", "focused" not in states(button))
+
+
 def option(args, name):
     if name in args:
         return args[args.index(name) + 1]
@@ -200,6 +253,8 @@ def main(args):
         button = find(main_window(app), args[1])
         if check(f"{args[1]!r} is in the tree", button is not None):
             press(button)
+    elif args[0] == "focus":
+        follow_focus(app, args[1], args[2], args[3])
     elif args[0] == "menu":
         items = option(args, "--items")
         open_menu(app, args[1], items.split(",") if items is not None else None, option(args, "--checked"),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The viewer as a screen reader finds it on X11: the accessibility bus
 # (AT-SPI) read and driven with pyatspi, the library screen readers use. The
-# main window and its controls report what they are; pressing an artist's
+# main window and its controls report what they are; Tab's highlight is
+# heard as the focus, and a screen reader's GrabFocus moves it; pressing an artist's
 # button answers at once and leaves its menu open; choosing an item shows the
 # file, and choosing a colour scheme recolours the art area, checked against
 # the screen; the close button ends the program.
@@ -26,6 +27,15 @@ e2e_launch
 e2e_wait_main
 
 e2e_a11y tree
+
+# Keys from the keyboard, the pointer well away from the window.
+xdotool mousemove 1020 760
+xdotool windowfocus --sync "$E2E_MAIN_ID"
+flannock_white() {
+    [[ $(e2e_colours "$1" 342 120 68 1) == "$E2E_WHITE" && $(e2e_colours "$1" 342 154 68 1) == "$E2E_WHITE" ]]
+}
+e2e_a11y focus Tab,Tab Kettro Flannock
+e2e_check_true "GrabFocus on Flannock lights its frame lines" e2e_shot_until flannock flannock_white
 
 kettro=$(art_items kettro)
 last=${kettro##*,}
