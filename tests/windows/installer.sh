@@ -6,7 +6,7 @@
 # they end with exit code 3 and change nothing); then a silent uninstall
 # that removes everything any version installed and leaves a file the user
 # put into the folder, with the folder.
-# Usage: installer.sh SETUP.EXE   (with E2E_RUNNER=wine and E2E_WINE_TEMPLATE)
+# Usage: installer.sh SETUP.EXE PRODUCT.NSH   (with E2E_RUNNER=wine and E2E_WINE_TEMPLATE)
 # shellcheck disable=SC2317 # checks called through e2e_poll look unreachable
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -15,6 +15,8 @@ UNINSTALL='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 KEY="$UNINSTALL\\OrvelleArtViewer"
 SETUP=$E2E_PROGRAM
 LISTS=$(dirname "$SETUP")
+# The Windows build's product.nsh, which names the product for the installer script.
+NAMES=$(readlink -f "$2")
 SOURCE=$(readlink -f "$(dirname "$0")/../..")
 EXIT_VIEWER_RUNNING=3
 # Wine's own temporary folder is left out: the uninstaller runs from a copy
@@ -46,7 +48,7 @@ make_old_setup() {
     { echo "Delete \"\$INSTDIR\\old-readme.txt\""; echo "Delete \"\$INSTDIR\\oldextras\\old-art.asc\""
       echo "RMDir \"\$INSTDIR\\oldextras\""; cat "$LISTS/uninstall-files.nsh"
     } >"$old/uninstall-files.nsh"
-    makensis -V2 -INPUTCHARSET UTF8 -DVERSION=0.9 -DOUTFILE="$old/old-setup.exe" -DLISTS="$old" \
+    makensis -V2 -INPUTCHARSET UTF8 -DVERSION=0.9 -DOUTFILE="$old/old-setup.exe" -DLISTS="$old" -DNAMES="$NAMES" \
         -DICON="$SOURCE/assets/icon/orvelle.ico" "$SOURCE/dist/windows/installer.nsi" >"$old/makensis.log" 2>&1 ||
         e2e_abort "the older installer builds: $(cat "$old/makensis.log")"
     OLD_SETUP=$old/old-setup.exe
