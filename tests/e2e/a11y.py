@@ -140,30 +140,17 @@ def open_menu(app, button_name, items, checked, choose, pause_file):
     if not check(f"{button_name!r} is in the tree", button is not None):
         return
     found = {}
-    loop = GLib.MainLoop()
 
-    def on_showing(event):
-        try:
-            if event.detail1 == 1 and event.source.getRoleName() == "popup menu":
-                found["menu"] = event.source
-                pyatspi.Registry.stop()
-        except Exception:  # an object gone before it could be read
-            pass
+    def on_showing(source, detail1):
+        if detail1 == 1 and source.getRoleName() == "popup menu":
+            found["menu"] = source
+            return True
+        return False
 
     def do_press():
         found["took"] = press(button)
-        return False
 
-    def give_up():
-        pyatspi.Registry.stop()
-        return False
-
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
-    GLib.idle_add(do_press)
-    GLib.timeout_add(int(WAIT * 1000), give_up)
-    pyatspi.Registry.start()
-    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-    del loop
+    listen("object:state-changed:showing", on_showing, do_press)
 
     check(f"pressing {button_name!r} returns (took {found.get('took', -1) * 1000:.0f} ms)", "took" in found)
     menu = found.get("menu")
@@ -192,17 +179,13 @@ def open_menu(app, button_name, items, checked, choose, pause_file):
     check(f"choosing {choose!r} closes the menu", "showing" not in states(menu))
 
 
-def wait_for_focus(name, start):
-    """Runs start() and listens to focus changes until NAME gets the focus;
-    returns the (name, role) of every object that got it."""
-    heard = []
-
-    def on_focused(event):
+def listen(event_name, on_event, start):
+    """Runs start() from the event loop and hears EVENT_NAME until
+    on_event(source, detail1) returns True or the wait runs out."""
+    def heard(event):
         try:
-            if event.detail1 == 1:
-                heard.append((event.source.name, event.source.getRoleName()))
-                if event.source.name == name:
-                    pyatspi.Registry.stop()
+            if on_event(event.source, event.detail1):
+                pyatspi.Registry.stop()
         except Exception:  # an object gone before it could be read
             pass
 
@@ -214,12 +197,26 @@ def wait_for_focus(name, start):
         pyatspi.Registry.stop()
         return False
 
-    pyatspi.Registry.registerEventListener(on_focused, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(heard, event_name)
     GLib.idle_add(run)
     timeout = GLib.timeout_add(int(WAIT * 1000), give_up)
     pyatspi.Registry.start()
     GLib.source_remove(timeout)
-    pyatspi.Registry.deregisterEventListener(on_focused, "object:state-changed:focused")
+    pyatspi.Registry.deregisterEventListener(heard, event_name)
+
+
+def wait_for_focus(name, start):
+    """Runs start() and listens to focus changes until NAME gets the focus;
+    returns the (name, role) of every object that got it."""
+    heard = []
+
+    def on_focused(source, detail1):
+        if detail1 != 1:
+            return False
+        heard.append((source.name, source.getRoleName()))
+        return source.name == name
+
+    listen("object:state-changed:focused", on_focused, start)
     return heard
 
 
