@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/picture.h"
 #include "platform/timer.h"
 
 namespace {
@@ -28,7 +29,7 @@ FrmLoad::FrmLoad(std::function<void()> loadMainWindow)
     // Only the frame in front has its picture before the window shows; the
     // others lie behind it at its size until they first come to the front
     // (see bringToFront), when they take their own picture's size.
-    showPicture(0, QPixmap(framePicture(0)));
+    showPicture(0, pngPicture(framePicture(0)));
     for (int frame = 1; frame < frameCount; ++frame)
         back_[static_cast<std::size_t>(frame)].geometry = back_[0].geometry;
     timer1_ = new Timer(this, 1);
@@ -104,7 +105,7 @@ void FrmLoad::bringToFront(int frame)
 void FrmLoad::loadPicture(int frame)
 {
     if (back_.at(static_cast<std::size_t>(frame)).picture.isNull())
-        showPicture(frame, QPixmap(framePicture(frame)));
+        showPicture(frame, pngPicture(framePicture(frame)));
 }
 
 // A frame shows its picture at the picture's own size, from the top left.
@@ -142,7 +143,7 @@ void FrmLoad::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (!uncovered.isEmpty()) {
         if (background_.isNull())
-            background_ = QPixmap(QStringLiteral(":/splash/back.png"));
+            background_ = pngPicture(QStringLiteral(":/splash/back.png"));
         painter.setClipRegion(uncovered);
         painter.drawPixmap(0, 0, background_);
         painter.setClipping(false);

@@ -19,7 +19,7 @@
 
 FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), platform_(platform), host_(std::move(host)),
-      skin_(QStringLiteral(":/skin/skin.png")), windowTwips_(*this, platform_.display), controls_(createControls()),
+      skin_(pngPicture(QStringLiteral(":/skin/skin.png"))), windowTwips_(*this, platform_.display), controls_(createControls()),
       artArea_(*controls_.txtASCIIborder, *controls_.Text1),
       packInfo_(artArea_, platform_.shell, packPath(design::infoFileName)),
       hover_(artistLines(),
@@ -56,7 +56,7 @@ FrmMainControls FrmMain::createControls()
     const DisplayScale& display = platform_.display;
     const QCursor hand = handPointer();
     auto picture = [&](QPointF at, const char* resource) {
-        auto* p = new Picture(this, display, at, QPixmap(QString::fromLatin1(resource)));
+        auto* p = new Picture(this, display, at, pngPicture(QString::fromLatin1(resource)));
         p->hide();
         return p;
     };
@@ -92,8 +92,8 @@ FrmMainControls FrmMain::createControls()
     c.labels[6] = label(design::label7, hand);
     c.contactHighlight = picture(design::contactHighlight, ":/skin/hover-contact.png");
     c.labels[8] = label(design::label9, hand, "Contact");
-    c.cd[0] = new Picture(this, display, design::disc, QPixmap(QStringLiteral(":/skin/disc-1.png")));
-    c.cd[1] = new Picture(this, display, design::disc, QPixmap(QStringLiteral(":/skin/disc-2.png")));
+    c.cd[0] = new Picture(this, display, design::disc, pngPicture(QStringLiteral(":/skin/disc-1.png")));
+    c.cd[1] = new Picture(this, display, design::disc, pngPicture(QStringLiteral(":/skin/disc-2.png")));
     c.lines[10] = line(11);
     c.lines[11] = line(12);
     c.animate = new Timer(this, design::animateInterval);

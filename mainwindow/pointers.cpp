@@ -1,18 +1,18 @@
 #include "mainwindow/pointers.h"
 
-#include <QPixmap>
+#include "platform/picture.h"
 
 #include "assets/iconsizes.h"
 
 QCursor handPointer()
 {
     // The fingertip is the hot spot.
-    return QCursor(QPixmap(QStringLiteral(":/cursors/hand.png")), 12, 1);
+    return QCursor(pngPicture(QStringLiteral(":/cursors/hand.png")), 12, 1);
 }
 
 QCursor notAvailablePointer()
 {
-    return QCursor(QPixmap(QStringLiteral(":/cursors/not-available.png")), 15, 15);
+    return QCursor(pngPicture(QStringLiteral(":/cursors/not-available.png")), 15, 15);
 }
 
 QIcon programIcon()
@@ -20,6 +20,6 @@ QIcon programIcon()
     // Qt decodes each picture as it is added: about 1.5 ms for the five.
     QIcon icon;
     for (int size : iconSizes)
-        icon.addFile(QStringLiteral(":/icon/icon-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(pngPicture(QStringLiteral(":/icon/icon-%1.png").arg(size)));
     return icon;
 }

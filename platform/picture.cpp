@@ -1,6 +1,14 @@
 #include "platform/picture.h"
 
+#include <QImageReader>
 #include <QPainter>
+
+QPixmap pngPicture(const QString& resource)
+{
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 namespace {
 TwipRect naturalRect(TwipsPerPixel tpp, QPointF topLeft, const QPixmap& picture)
