@@ -2,21 +2,19 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
-#include <QTimer>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
-#include "platform/pathbytes.h"
 #include "platform/scalewatch.h"
 #include "platform/systemdpi.h"
-
 
 TwipsPerPixel QtDisplay::twipsPerPixel() const
 {
