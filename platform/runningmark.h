@@ -4,8 +4,8 @@
 
 // A mark that the viewer is running, held while this lives, by which its
 // Windows installer and uninstaller find a running viewer before they
-// change its files: a named mutex, "OrvelleArtViewerRunning", in the
-// session's namespace. Elsewhere packages are managed by the system and
+// change its files: a named mutex in the session's namespace, named
+// `runningMarkName` ("orvelle/product.h"). Elsewhere packages are managed by the system and
 // there is no mark.
 class RunningMark {
 public:

@@ -1,7 +1,7 @@
 ; The Windows installer: a per-user install, no administrator rights needed.
 ; Built by scripts/build-windows.sh, which defines VERSION, OUTFILE, ICON,
 ; LISTS (the folder with the generated lists of files to install and remove)
-; and NAMES (the build's product.nsh, which defines PRODUCT).
+; and NAMES (the build's product.nsh, which defines PRODUCT and RUNNING_MUTEX).
 ; Both the installer and the uninstaller run silently with /S.
 Unicode true
 Target amd64-unicode
@@ -33,11 +33,10 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
-; The viewer holds this mutex while it runs (platform/runningmark.h). Its
+; The viewer holds the mutex RUNNING_MUTEX while it runs (platform/runningmark.h). Its
 ; files are not changed under it: asked interactively, the user closes it and
 ; retries or cancels; a silent run ends at once with this exit code, having
 ; changed nothing.
-!define RUNNING_MUTEX "OrvelleArtViewerRunning"
 !define EXIT_VIEWER_RUNNING 3
 
 !macro WAIT_FOR_VIEWER_CLOSED un
