@@ -67,6 +67,11 @@ e2e_fail() {
 e2e_abort() {
     e2e_fail "$*"
     tail -n 40 "$E2E_TMP/viewer.log" >&2 2>/dev/null
+    if [[ -n ${DISPLAY:-} ]]; then
+        echo "the display's windows:"
+        xwininfo -root -tree 2>&1 | head -n 40
+    fi >&2
+    e2e_runner_diagnose >&2
     exit 1
 }
 
@@ -125,6 +130,7 @@ e2e_dpi() { xrdb -query | awk '$1 == "Xft.dpi:" { print $2 }'; }
 # Hooks of the runner: a native program needs none of them.
 e2e_runner_cleanup() { :; }
 e2e_runner_finish() { :; }
+e2e_runner_diagnose() { :; }
 
 if [[ $E2E_RUNNER == wine ]]; then
     # shellcheck source=tests/windows/wine.sh
