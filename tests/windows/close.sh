@@ -8,6 +8,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 
 e2e_start_xvfb
 
+# shellcheck disable=SC2119 # the default settings: the silent sound driver
 e2e_launch
 e2e_wait_main
 xdotool key --window "$E2E_MAIN_ID" alt+F4
@@ -17,6 +18,7 @@ e2e_check "Alt+F4 ends the program with exit code 0" "$E2E_EXIT" 0
 # The program closes when the session asks whether it may end; wineboot
 # then ends every process that is still there, as Windows does, so the exit
 # code tells only whether the program was gone before that.
+# shellcheck disable=SC2119 # the default settings: the silent sound driver
 e2e_launch
 e2e_wait_main
 "$E2E_WINE" wineboot --end-session >/dev/null 2>&1

@@ -7,6 +7,6 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/orvelle-core.XXXXXX")
 export WINEPREFIX=$work/wineprefix
 # shellcheck source=tests/windows/wineprefix.sh
 source "$(dirname "$0")/wineprefix.sh"
-trap '"$WINESERVER" -k 2>/dev/null; rm -rf "$work"' EXIT
+trap 'wine_prefix_end; rm -rf "$work"' EXIT
 wine_prefix_copy "$E2E_WINE_TEMPLATE" "$WINEPREFIX"
 "$WINE" "$program" "Z:$module" | tr -d '\r'

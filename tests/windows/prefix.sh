@@ -23,4 +23,7 @@ export DISPLAY=:$number WINEPREFIX=$template
 started=$SECONDS
 timeout 600 "$WINE" wineboot -i
 timeout 600 "$WINESERVER" -w
+# The copies start servers of their own, each in a folder of its own.
+server_folder=$(wine_server_folder) && rm -rf "$server_folder"
+rm -f "$template/wineserver"
 echo "wine prefix made in $((SECONDS - started)) s: $template"

@@ -35,10 +35,7 @@ e2e_dpi() {
     echo $((value))
 }
 
-e2e_runner_cleanup() {
-    "$E2E_WINESERVER" -k 2>/dev/null
-    "$E2E_WINESERVER" -w 2>/dev/null
-}
+e2e_runner_cleanup() { wine_prefix_end; }
 
 # Wine shows a dialog when a program fails (an unhandled exception, a missing
 # DLL): none may have appeared.
