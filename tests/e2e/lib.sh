@@ -66,13 +66,22 @@ e2e_fail() {
 # Stops the script: a step that later steps depend on went wrong.
 e2e_abort() {
     e2e_fail "$*"
-    tail -n 40 "$E2E_TMP/viewer.log" >&2 2>/dev/null
+    e2e_diagnose >&2
+    exit 1
+}
+
+# What an aborted test shows: the viewer's last output, whether it still
+# runs, the display's windows, and what its runner adds.
+e2e_diagnose() {
+    tail -n 40 "$E2E_TMP/viewer.log" 2>/dev/null
+    if [[ -n $E2E_PID ]]; then
+        if e2e_ended; then echo "the viewer has ended"; else echo "the viewer still runs"; fi
+    fi
     if [[ -n ${DISPLAY:-} ]]; then
         echo "the display's windows:"
         xwininfo -root -tree 2>&1 | head -n 40
-    fi >&2
-    e2e_runner_diagnose >&2
-    exit 1
+    fi
+    e2e_runner_diagnose
 }
 
 # e2e_check DESCRIPTION ACTUAL EXPECTED

@@ -45,13 +45,10 @@ e2e_runner_finish() {
     e2e_check "wine showed no error dialog" "$dialogs" 0
 }
 
-# What an aborted test prints besides the viewer's log: whether the program
-# still runs, and every process of this test's wine prefix.
+# What an aborted test shows besides the viewer's: every process of this
+# test's wine prefix.
 e2e_runner_diagnose() {
     local environ
-    if [[ -n $E2E_PID ]]; then
-        if e2e_ended; then echo "the program has ended"; else echo "the program still runs"; fi
-    fi
     echo "processes of the wine prefix $WINEPREFIX:"
     for environ in /proc/[0-9]*/environ; do
         { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
