@@ -11,13 +11,6 @@
 
 #include <windows.h>
 
-#ifndef WM_DPICHANGED
-#define WM_DPICHANGED 0x02E0
-#endif
-#ifndef WM_GETDPISCALEDSIZE
-#define WM_GETDPISCALEDSIZE 0x02E4
-#endif
-
 namespace {
 
 std::optional<DotsPerInch> reportedDpi;
