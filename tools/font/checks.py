@@ -1,6 +1,8 @@
 """The rules every drawn size must keep; the viewer and its tests rely on
 them. Each check returns a list of messages, empty when the rule holds."""
 
+from cp437 import TABLE as CP437
+
 from . import shapes
 from .build import BLANK_BYTES
 from .cell import lit_count
@@ -198,8 +200,28 @@ def check_stems(size, planes):
     return errors
 
 
+# Letters that stand on the baseline, accented ones included.
+BASELINE_LETTERS = ("ABCDEFGHIKLMNOPRSTUVWXYZÄÅÉÆÖÜÑ",
+                    "abcdehiklmnorstuvwxzàáâäåéêëèïîìíôöòóûùúñæ")
+
+
+def check_baselines(size, planes):
+    """Every capital and every small letter without a descender ends on
+    the same row as the others of its kind, so a word stays on its line."""
+    to_byte = {ch: byte for byte, ch in enumerate(CP437)}
+    errors = []
+    for letters in BASELINE_LETTERS:
+        bottoms = {letter: max(y for y, row in enumerate(planes[0][to_byte[letter]])
+                               if any(row)) for letter in letters}
+        usual = max(set(bottoms.values()), key=list(bottoms.values()).count)
+        errors += ["'%s' ends on row %d, not %d" % (letter, bottom, usual)
+                   for letter, bottom in bottoms.items() if bottom != usual]
+    return errors
+
+
 CHECKS = (check_blanks_and_ink, check_distinct, check_phases_differ_only_in_shades,
-          check_blocks, check_shades, check_box_edges, check_straight_lines, check_stems)
+          check_blocks, check_shades, check_box_edges, check_straight_lines, check_stems,
+          check_baselines)
 
 
 def check_size(size, planes):

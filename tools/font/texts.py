@@ -120,6 +120,8 @@ one is broken:
   4 x 4 cells with the phase rule and requires the pattern to run on
   without a seam.
 - The two stems of `H`, `M`, `N` and `U` are equally wide.
+- Capitals, and small letters without a descender, accented ones included,
+  end on one row: a word stays on its line.
 
 ## How it is made
 
