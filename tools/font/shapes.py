@@ -38,33 +38,37 @@ def _single_single(cell, up, down, left, right):
     return glyph
 
 
-def _double_vertical(cell, up, down, left, right):
-    """Double vertical arms with single horizontal arms."""
+def _double_and_single(cell, vertical, double_arms, single_arms):
+    """Double arms along one direction (vertical or not), single arms across
+    it; both pairs of arms as (before, after) along their own direction."""
     glyph = cell.empty()
-    near, far = cell.double_cols
-    through = up and down
-    if left or right:
-        x0 = 0 if left else (far if through else near)
-        x1 = cell.width - 1 if right else (near if through else far)
-        _hline(glyph, cell.single_row, x0, x1)
-    for x in cell.double_cols:
-        _vline(glyph, x, 0 if up else cell.single_row,
-               cell.height - 1 if down else cell.single_row)
-    return glyph
+    if vertical:
+        length, width = cell.height, cell.width
+        lines, single_at = cell.double_cols, cell.single_row
 
+        def light(along, across):
+            glyph[along][across] = 1
+    else:
+        length, width = cell.width, cell.height
+        lines, single_at = cell.double_rows, cell.single_col
 
-def _double_horizontal(cell, up, down, left, right):
-    """Double horizontal arms with single vertical arms."""
-    glyph = cell.empty()
-    near, far = cell.double_rows
-    through = left and right
-    if up or down:
-        y0 = 0 if up else (far if through else near)
-        y1 = cell.height - 1 if down else (near if through else far)
-        _vline(glyph, cell.single_col, y0, y1)
-    for y in cell.double_rows:
-        _hline(glyph, y, 0 if left else cell.single_col,
-               cell.width - 1 if right else cell.single_col)
+        def light(along, across):
+            glyph[across][along] = 1
+    start, end = double_arms
+    before, after = single_arms
+    near, far = lines
+    through = start and end
+    if before or after:
+        # A single arm stops at the near double line, or crosses to the far
+        # one when the double lines run on through the cell.
+        first = 0 if before else (far if through else near)
+        last = width - 1 if after else (near if through else far)
+        for across in range(min(first, last), max(first, last) + 1):
+            light(single_at, across)
+    for across in lines:
+        for along in range(0 if start else single_at,
+                           (length - 1 if end else single_at) + 1):
+            light(along, across)
     return glyph
 
 
@@ -97,9 +101,9 @@ def box_glyph(cell, arms):
     if vertical != 1 and horizontal != 1:
         return _double_double(cell, *arms)
     if vertical == 2:
-        return _double_vertical(cell, *arms)
+        return _double_and_single(cell, True, (up, down), (left, right))
     if horizontal == 2:
-        return _double_horizontal(cell, *arms)
+        return _double_and_single(cell, False, (left, right), (up, down))
     return _single_single(cell, *arms)
 
 
