@@ -77,5 +77,21 @@ def build_planes(size, fonts_dir):
     return planes
 
 
+def tile(size, planes, art):
+    """Pixels of the art (rows of bytes) as the viewer draws it: the cell at
+    column c, row r takes its glyph from plane c % across + across * (r % down)."""
+    cell = size.cell
+    across, down = shapes.phases(cell)
+    if len(planes) != across * down:
+        raise ValueError("%s: %d planes for %d x %d phases" % (cell.name, len(planes),
+                                                            across, down))
+    pixels = []
+    for row, line in enumerate(art):
+        for y in range(cell.height):
+            pixels.append([planes[column % across + across * (row % down)][byte][y][x]
+                           for column, byte in enumerate(line) for x in range(cell.width)])
+    return pixels
+
+
 def font_bytes(size, planes):
     return b"".join(size.cell.to_bytes(glyph) for plane in planes for glyph in plane)

@@ -4,7 +4,7 @@ them. Each check returns a list of messages, empty when the rule holds."""
 from cp437 import TABLE as CP437
 
 from . import shapes
-from .build import BLANK_BYTES
+from .build import BLANK_BYTES, tile
 from .cell import lit_count
 
 TILE_CELLS = 4  # the shades are checked on a block of 4 x 4 cells
@@ -72,21 +72,6 @@ def check_blocks(size, planes):
     if cell.left_half - 1 != cell.single_col:
         errors.append("the left half block does not end on the single line's column")
     return errors
-
-
-def tile(size, planes, art):
-    """Pixels of the art (rows of bytes) drawn with the phase rule."""
-    cell = size.cell
-    across, down = shapes.phases(cell)
-    if len(planes) != across * down:
-        raise ValueError("%s: %d planes for %d x %d phases" % (cell.name, len(planes),
-                                                            across, down))
-    pixels = []
-    for row, line in enumerate(art):
-        for y in range(cell.height):
-            pixels.append([planes[column % across + across * (row % down)][byte][y][x]
-                           for column, byte in enumerate(line) for x in range(cell.width)])
-    return pixels
 
 
 def _alone(pixels, x, y, value):

@@ -6,7 +6,7 @@ import zlib
 
 from cp437 import TABLE as CP437
 
-from .checks import tile
+from .build import tile
 
 SCALE = 3
 GAP = 1
