@@ -6,11 +6,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "art/artviewaccessible.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -24,9 +24,9 @@ int clampToInt(qint64 value)
 }
 
 // Scrolling goes by whole cells: the range lets the last cell show in full.
-void setCellRange(QScrollBar& bar, qint64 cells, double viewPixels, double cellPixels)
+void setCellRange(QScrollBar& bar, qint64 cells, int viewPixels, int cellPixels)
 {
-    const auto visible = std::max<qint64>(1, static_cast<qint64>(std::floor(viewPixels / cellPixels)));
+    const auto visible = std::max<qint64>(1, viewPixels / cellPixels);
     bar.setRange(0, clampToInt(cells - visible));
     bar.setPageStep(clampToInt(visible));
     bar.setSingleStep(1);
@@ -47,7 +47,7 @@ ArtView::ArtView(QWidget* parent, const DisplayScale& display, TwipRect rect)
     viewport()->setCursor(Qt::ArrowCursor);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    updateScrollBars();
+    cellChanged();
 }
 
 ArtView::~ArtView() = default;
@@ -80,8 +80,33 @@ void ArtView::scaleChanged()
     // viewport are laid out again, as at a start at this scale.
     QEvent relayout(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(this, &relayout);
+    cellChanged();
+}
+
+ArtCell ArtView::cell() const
+{
+    return zoom_.cell(twips_.twipsPerPixel());
+}
+
+void ArtView::zoom(ArtZoomStep step)
+{
+    const TwipsPerPixel tpp = twips_.twipsPerPixel();
+    const bool changed = step == ArtZoomStep::in    ? zoom_.zoomIn(tpp)
+                         : step == ArtZoomStep::out ? zoom_.zoomOut(tpp)
+                                                    : zoom_.reset(tpp);
+    if (changed) {
+        cellChanged();
+    }
+}
+
+// The scroll bars count whole cells, so their values keep the top-left cell;
+// the new range clamps them where the text no longer reaches.
+void ArtView::cellChanged()
+{
     updateScrollBars();
     viewport()->update();
+    const QSize size = cell().size();
+    setAccessibleDescription(tr("Art drawn in cells of %1 by %2 pixels").arg(size.width()).arg(size.height()));
 }
 
 void ArtView::scroll(ArtScroll step)
@@ -117,17 +142,17 @@ QImage ArtView::renderText()
 void ArtView::preparePainter()
 {
     painter_.setColours(resolveColour(foreColor_, palette()), resolveColour(backColor_, palette()));
-    painter_.setGrid(CellGrid::forScale(twips_.twipsPerPixel()));
+    painter_.setCell(cell());
 }
 
 void ArtView::updateScrollBars()
 {
-    const QSizeF cell = CellGrid::forScale(twips_.twipsPerPixel()).cellSize();
+    const QSize cellSize = cell().size();
     // Works before the first layout too: with both bars always on, this is
     // the viewport's size.
     const QSize view = maximumViewportSize();
-    setCellRange(*horizontalScrollBar(), lines_.longest(), view.width(), cell.width());
-    setCellRange(*verticalScrollBar(), lines_.count(), view.height(), cell.height());
+    setCellRange(*horizontalScrollBar(), lines_.longest(), view.width(), cellSize.width());
+    setCellRange(*verticalScrollBar(), lines_.count(), view.height(), cellSize.height());
 }
 
 void ArtView::paintEvent(QPaintEvent* event)
@@ -150,6 +175,26 @@ void ArtView::resizeEvent(QResizeEvent* event)
 void ArtView::scrollContentsBy(int /*dx*/, int /*dy*/)
 {
     viewport()->update();
+}
+
+// Ctrl+wheel zooms, a step per notch (a fine-grained wheel adds up to one);
+// any other wheel scrolls.
+void ArtView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        wheelZoomDelta_ = 0;
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    constexpr int notch = QWheelEvent::DefaultDeltasPerStep;
+    wheelZoomDelta_ += event->angleDelta().y();
+    for (; wheelZoomDelta_ >= notch; wheelZoomDelta_ -= notch) {
+        zoom(ArtZoomStep::in);
+    }
+    for (; wheelZoomDelta_ <= -notch; wheelZoomDelta_ += notch) {
+        zoom(ArtZoomStep::out);
+    }
 }
 
 // Pointer events on the frame and the scroll bars' corner: the scroll area

@@ -2,25 +2,17 @@
 
 #include "art/glyphfont.h"
 
-namespace {
-
-// The font column or row under the centre of pixel i of n.
-int sourceIndex(int i, int n, int fontSize)
+GlyphAtlas::GlyphAtlas(const GlyphFont& font, int scale, QRgb fore, QRgb back) : cell_(font.cellSize() * scale)
 {
-    return (2 * i + 1) * fontSize / (2 * n);
-}
-
-} // namespace
-
-GlyphAtlas::GlyphAtlas(const GlyphFont& font, QSize cell, QRgb fore, QRgb back) : cell_(cell)
-{
-    pixels_.reserve(static_cast<std::size_t>(GlyphFont::glyphCount) * cell.width() * cell.height());
-    for (int glyph = 0; glyph < GlyphFont::glyphCount; ++glyph) {
-        for (int y = 0; y < cell.height(); ++y) {
-            const int fontRow = sourceIndex(y, cell.height(), GlyphFont::glyphHeight);
-            for (int x = 0; x < cell.width(); ++x) {
-                const int fontColumn = sourceIndex(x, cell.width(), GlyphFont::glyphWidth);
-                pixels_.push_back(font.lit(static_cast<unsigned char>(glyph), fontColumn, fontRow) ? fore : back);
+    pixels_.reserve(static_cast<std::size_t>(font.planeCount()) * GlyphFont::glyphCount * cell_.width() *
+                    cell_.height());
+    for (int plane = 0; plane < font.planeCount(); ++plane) {
+        for (int glyph = 0; glyph < GlyphFont::glyphCount; ++glyph) {
+            for (int y = 0; y < cell_.height(); ++y) {
+                for (int x = 0; x < cell_.width(); ++x) {
+                    const bool on = font.lit(plane, static_cast<unsigned char>(glyph), x / scale, y / scale);
+                    pixels_.push_back(on ? fore : back);
+                }
             }
         }
     }

@@ -7,18 +7,19 @@
 
 class GlyphFont;
 
-// All 256 glyphs drawn in two colours at one whole-pixel cell size, ready to
-// be copied row by row. Glyphs are scaled nearest-neighbour: every pixel takes
-// the font pixel under its centre, so edges stay sharp at any scale.
+// All glyphs of a font drawn in two colours, each font pixel repeated
+// `scale` times across and down, ready to be copied row by row.
 class GlyphAtlas {
 public:
-    GlyphAtlas(const GlyphFont& font, QSize cell, QRgb fore, QRgb back);
+    GlyphAtlas(const GlyphFont& font, int scale, QRgb fore, QRgb back);
 
     QSize cellSize() const { return cell_; }
-    // The cell's pixels of one row (cellSize().width() of them).
-    const QRgb* row(unsigned char glyph, int y) const
+    // The cell's pixels of one row (cellSize().width() of them) of a glyph
+    // in one of the font's planes.
+    const QRgb* row(int plane, unsigned char glyph, int y) const
     {
-        return pixels_.data() + (static_cast<std::size_t>(glyph) * cell_.height() + y) * cell_.width();
+        const auto glyphIndex = static_cast<std::size_t>(plane) * 256 + glyph;
+        return pixels_.data() + (glyphIndex * cell_.height() + static_cast<std::size_t>(y)) * cell_.width();
     }
 
 private:

@@ -6,33 +6,38 @@
 #include <cstring>
 #include <limits>
 
-GlyphPainter::GlyphPainter(const GlyphFont& font) : font_(font) {}
+GlyphPainter::GlyphPainter() : font_(&GlyphFont::builtIn()), grid_(font_->cellSize()) {}
 
 void GlyphPainter::setColours(QColor fore, QColor back)
 {
     if (fore.rgb() != fore_ || back.rgb() != back_) {
         fore_ = fore.rgb();
         back_ = back.rgb();
-        atlases_.clear();
+        atlas_.reset();
     }
 }
 
-void GlyphPainter::setGrid(const CellGrid& grid)
+void GlyphPainter::setCell(const ArtCell& cell)
 {
-    if (!(grid == grid_)) {
-        grid_ = grid;
-        atlases_.clear();
+    setFont(GlyphFont::builtIn(cell.drawn), cell.scale);
+}
+
+void GlyphPainter::setFont(const GlyphFont& font, int scale)
+{
+    if (&font != font_ || scale != scale_) {
+        font_ = &font;
+        scale_ = scale;
+        grid_ = CellGrid(font.cellSize() * scale);
+        atlas_.reset();
     }
 }
 
-const GlyphAtlas& GlyphPainter::atlas(QSize cell)
+const GlyphAtlas& GlyphPainter::atlas()
 {
-    for (const GlyphAtlas& built : atlases_) {
-        if (built.cellSize() == cell) {
-            return built;
-        }
+    if (!atlas_) {
+        atlas_.emplace(*font_, scale_, fore_, back_);
     }
-    return atlases_.emplace_back(font_, cell, fore_, back_);
+    return *atlas_;
 }
 
 void GlyphPainter::render(QImage& image, ContentPoint origin, const ArtLines& lines)
@@ -52,27 +57,28 @@ void GlyphPainter::render(QImage& image, ContentPoint origin, const ArtLines& li
 
 void GlyphPainter::renderLine(const Target& target, ContentPoint origin, qint64 row, std::string_view line)
 {
-    const qint64 top = grid_.rowEdge(row) - origin.y;
-    const auto height = static_cast<int>(grid_.rowEdge(row + 1) - grid_.rowEdge(row));
+    const GlyphAtlas& glyphs = atlas();
+    const QSize size = grid_.cellSize();
+    const auto top = static_cast<int>(grid_.rowEdge(row) - origin.y);
     const qint64 firstColumn = grid_.columnAt(origin.x);
     const qint64 lastColumn = std::min<qint64>(grid_.columnAt(origin.x + target.rect.width() - 1), qint64(line.size()) - 1);
     for (qint64 column = firstColumn; column <= lastColumn; ++column) {
-        const qint64 left = grid_.columnEdge(column) - origin.x;
-        const auto width = static_cast<int>(grid_.columnEdge(column + 1) - grid_.columnEdge(column));
-        const QRect cell(static_cast<int>(left), static_cast<int>(top), width, height);
-        copyCell(target, cell, atlas(cell.size()), static_cast<unsigned char>(line[static_cast<std::size_t>(column)]));
+        const auto left = static_cast<int>(grid_.columnEdge(column) - origin.x);
+        const auto glyph = static_cast<unsigned char>(line[static_cast<std::size_t>(column)]);
+        copyCell(target, QRect(QPoint(left, top), size), glyphs.row(font_->plane(column, row), glyph, 0), size.width());
     }
 }
 
-// Copies the glyph's pixels to the part of cell that lies inside the target.
-void GlyphPainter::copyCell(const Target& target, const QRect& cell, const GlyphAtlas& atlas, unsigned char glyph)
+// Copies the glyph's pixels (rows of rowStride pixels from firstRow) to the
+// part of cell that lies inside the target.
+void GlyphPainter::copyCell(const Target& target, const QRect& cell, const QRgb* firstRow, int rowStride)
 {
     const QRect visible = cell & target.rect;
     const auto bytes = static_cast<std::size_t>(visible.width()) * sizeof(QRgb);
-    const int skip = visible.left() - cell.left();
+    const QRgb* source = firstRow + (visible.top() - cell.top()) * rowStride + (visible.left() - cell.left());
     QRgb* line = target.pixels + visible.top() * target.stride + visible.left();
-    for (int y = visible.top(); y <= visible.bottom(); ++y, line += target.stride) {
-        std::memcpy(line, atlas.row(glyph, y - cell.top()) + skip, bytes);
+    for (int y = visible.top(); y <= visible.bottom(); ++y, line += target.stride, source += rowStride) {
+        std::memcpy(line, source, bytes);
     }
 }
 

@@ -4,9 +4,10 @@
 #include <QImage>
 #include <QRect>
 
+#include <optional>
 #include <string_view>
-#include <vector>
 
+#include "art/artcell.h"
 #include "art/artlines.h"
 #include "art/cellgrid.h"
 #include "art/glyphatlas.h"
@@ -14,15 +15,20 @@
 
 class QPainter;
 
-// Draws art text cell by cell from pre-coloured glyph atlases: each visible
+// Draws art text cell by cell from a pre-coloured glyph atlas: each visible
 // cell is a copy of whole pixel rows, so the cost follows the number of
-// visible cells, not the size of the text.
+// visible cells, not the size of the text. The one painter of the art: the
+// art area, its saved picture and art-render all draw through it.
 class GlyphPainter {
 public:
-    explicit GlyphPainter(const GlyphFont& font = GlyphFont::builtIn());
+    // The compiled-in font's smallest size, 6 x 8 pixels a cell.
+    GlyphPainter();
 
     void setColours(QColor fore, QColor back);
-    void setGrid(const CellGrid& grid);
+    // Draws with the compiled-in font of the cell's drawn size.
+    void setCell(const ArtCell& cell);
+    // Draws with this font, each pixel repeated scale times (font outlives the painter).
+    void setFont(const GlyphFont& font, int scale = 1);
     const CellGrid& grid() const { return grid_; }
 
     // Fills image with the background and draws every cell of lines that
@@ -45,13 +51,14 @@ private:
         QRect rect;
     };
 
-    const GlyphAtlas& atlas(QSize cell);
+    const GlyphAtlas& atlas();
     void renderLine(const Target& target, ContentPoint origin, qint64 row, std::string_view line);
-    static void copyCell(const Target& target, const QRect& cell, const GlyphAtlas& atlas, unsigned char glyph);
+    static void copyCell(const Target& target, const QRect& cell, const QRgb* firstRow, int rowStride);
 
-    const GlyphFont& font_;
+    const GlyphFont* font_;
+    int scale_ = 1;
     CellGrid grid_;
     QRgb fore_ = qRgb(0xFF, 0xFF, 0xFF);
     QRgb back_ = qRgb(0, 0, 0);
-    std::vector<GlyphAtlas> atlases_; // one per cell size in use (at most four)
+    std::optional<GlyphAtlas> atlas_; // built on first use after a change
 };

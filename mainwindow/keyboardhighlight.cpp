@@ -53,6 +53,12 @@ void KeyboardHighlight::run(KeyCommand command)
     }
     case KeyCommand::copy:
         return actions_.copy();
+    case KeyCommand::zoomIn:
+        return actions_.zoom(ArtZoomStep::in);
+    case KeyCommand::zoomOut:
+        return actions_.zoom(ArtZoomStep::out);
+    case KeyCommand::zoomReset:
+        return actions_.zoom(ArtZoomStep::reset);
     case KeyCommand::none:
         return;
     }

@@ -25,6 +25,7 @@ struct KeyActions {
     std::function<void(ArtScroll)> scroll;
     std::function<void()> colourMenu;
     std::function<void()> copy;
+    std::function<void(ArtZoomStep)> zoom;
 };
 
 // The keyboard on the main window: which hotspot the keyboard's highlight is
@@ -38,7 +39,8 @@ public:
     KeyboardHighlight(std::vector<KeyStop> stops, KeyActions actions, PopupMenus& menus);
 
     // Runs the key's command; returns false for a key without one. A
-    // repeat of a held key scrolls and moves again but activates nothing.
+    // repeat of a held key scrolls, zooms and moves again but activates
+    // nothing.
     bool keyPress(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
     // The pointer moved over the window: the highlight is the pointer's.
     void pointerMoved();

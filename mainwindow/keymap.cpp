@@ -35,6 +35,12 @@ const KeyBinding keyBindings[] = {
     {Qt::Key_F10, Qt::ShiftModifier, KeyCommand::colourMenu},
     {Qt::Key_C, Qt::ControlModifier, KeyCommand::copy},
     {Qt::Key_Insert, Qt::ControlModifier, KeyCommand::copy},
+    // Plus is a shifted key on many layouts, so Ctrl+Shift+= counts too.
+    {Qt::Key_Equal, Qt::ControlModifier, KeyCommand::zoomIn},
+    {Qt::Key_Plus, Qt::ControlModifier, KeyCommand::zoomIn},
+    {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, KeyCommand::zoomIn},
+    {Qt::Key_Minus, Qt::ControlModifier, KeyCommand::zoomOut},
+    {Qt::Key_0, Qt::ControlModifier, KeyCommand::zoomReset},
 };
 
 } // namespace

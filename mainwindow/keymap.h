@@ -19,6 +19,9 @@ enum class KeyCommand {
     right,
     colourMenu,      // the Menu key, Shift+F10
     copy,            // Ctrl+C, Ctrl+Insert
+    zoomIn,          // Ctrl+=, Ctrl++ (also the number pad's)
+    zoomOut,         // Ctrl+-
+    zoomReset,       // Ctrl+0: the display's own size
 };
 
 // The command of a key with its modifiers (the keypad's flag aside).

@@ -58,11 +58,11 @@ Text oneLongLine()
 }
 
 // The painter alone: one frame into an image, then blitted like a paint event.
-void paintLoop(benchmark::State& state, const ArtLines& lines, const CellGrid& grid, ContentPoint origin)
+void paintLoop(benchmark::State& state, const ArtLines& lines, const ArtCell& cell, ContentPoint origin)
 {
     GlyphPainter painter;
     painter.setColours(QColor(0xDA, 0x95, 0x4A), Qt::black);
-    painter.setGrid(grid);
+    painter.setCell(cell);
     QImage device(515, 391, QImage::Format_RGB32);
     const QRect frame(0, 0, 515, 391);
     for (auto _ : state) {
@@ -72,20 +72,39 @@ void paintLoop(benchmark::State& state, const ArtLines& lines, const CellGrid& g
     benchmark::DoNotOptimize(device.bits());
 }
 
-void paintFrame(benchmark::State& state, double cellWidth, double cellHeight)
+void paintFrame(benchmark::State& state, const ArtCell& cell)
 {
     const ArtLines lines(frameArt());
-    paintLoop(state, lines, CellGrid(QSizeF(cellWidth, cellHeight)), ContentPoint{60, 80});
+    paintLoop(state, lines, cell, ContentPoint{60, 80});
 }
 
 // The last screenful of a large text.
 void paintTextEnd(benchmark::State& state, Text (*makeText)())
 {
     const ArtLines lines(makeText());
-    const CellGrid grid;
+    const ArtCell cell = artCellSizes().front();
+    const CellGrid grid(cell.size());
     const ContentPoint end{std::max<qint64>(0, grid.columnEdge(lines.longest()) - 515),
                            std::max<qint64>(0, grid.rowEdge(lines.count()) - 391)};
-    paintLoop(state, lines, grid, end);
+    paintLoop(state, lines, cell, end);
+}
+
+// One zoom step in and one out on a large text, each with the repaint it
+// causes: what a reader holding Ctrl+= waits for.
+void zoomSteps(benchmark::State& state)
+{
+    FixedScale scale;
+    ArtView view(nullptr, scale, TwipRect{0, 0, 7725, 5865});
+    view.setText(manyShortLines());
+    view.resize(view.size());
+    QImage device(view.viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        view.zoom(ArtZoomStep::in);
+        view.viewport()->render(&device);
+        view.zoom(ArtZoomStep::out);
+        view.viewport()->render(&device);
+    }
+    benchmark::DoNotOptimize(device.bits());
 }
 
 // The whole widget: a full repaint of ArtView's viewport, scrolled.
@@ -109,13 +128,18 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    benchmark::RegisterBenchmark("paintFrame/6x8", paintFrame, 6.0, 8.0)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("paintFrame/7.5x10", paintFrame, 7.5, 10.0)->Unit(benchmark::kMicrosecond);
+    for (const ArtCell& cell : artCellSizes()) {
+        const QSize size = cell.size();
+        const std::string name = "paintFrame/" + std::to_string(size.width()) + "x" + std::to_string(size.height());
+        benchmark::RegisterBenchmark(name.c_str(), paintFrame, cell)->Unit(benchmark::kMicrosecond);
+    }
     benchmark::RegisterBenchmark("paintTextEnd/10M short lines", paintTextEnd, manyShortLines)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("paintTextEnd/30 MB line", paintTextEnd, oneLongLine)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("repaintArtView/15tpp", repaintView, 15.0F)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("repaintArtView/12tpp", repaintView, 12.0F)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("repaintArtView/10tpp", repaintView, 10.0F)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("zoomSteps/10M short lines", zoomSteps)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,13 +1,17 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 #include <string>
 
+#include "art/arttext.h"
 #include "art/artview.h"
 #include "doubles/fakeplatform.h"
 
@@ -73,6 +77,12 @@ private slots:
     void coloursComeFromColourValues();
     void cellsKeepTheirSizeAtTwelveTwipsPerPixel();
     void renderTextMatchesThePaintedView();
+    void zoomMatchesArtRenderAtEveryScale_data();
+    void zoomMatchesArtRenderAtEveryScale();
+    void zoomStopsAtTheEndsAndReturns();
+    void zoomKeepsTheTopLeftCell();
+    void zoomSurvivesAScaleChange();
+    void ctrlWheelZooms();
     void pointerAndFocusSignals();
     void survivesHugeAndOddTexts();
 
@@ -153,19 +163,22 @@ void TestArtView::coloursComeFromColourValues()
     QCOMPARE(image.pixel(6, 0), qRgb(0x99, 0x66, 0x33));
 }
 
+// 120 dpi: every cell 7 x 10 whole pixels, the art still flush with the
+// view's top left and nothing between the cells.
 void TestArtView::cellsKeepTheirSizeAtTwelveTwipsPerPixel()
 {
     FakeDisplay display;
     display.value = {12, 12};
     ArtView view(nullptr, display, artArea);
+    QCOMPARE(view.cell().size(), QSize(7, 10));
     view.setText(shared("\xDB\xDB\r\n\xDB\xDB"));
     const QImage image = shown(view);
-    QVERIFY(allOf(image, QRect(0, 0, 15, 20), gold));
-    QCOMPARE(runOf(image, 0, gold), 15);
+    QVERIFY(allOf(image, QRect(0, 0, 14, 20), gold));
+    QCOMPARE(runOf(image, 0, gold), 14);
     QCOMPARE(image.pixel(0, 20), black);
-    QCOMPARE(view.renderText().size(), QSize(15, 20));
+    QCOMPARE(view.renderText().size(), QSize(14, 20));
     view.setText(shared(staircase(300)));
-    QCOMPARE(view.verticalScrollBar()->maximum(), 300 - static_cast<int>(view.viewport()->height() / 10.0));
+    QCOMPARE(view.verticalScrollBar()->maximum(), 300 - view.viewport()->height() / 10);
 }
 
 void TestArtView::renderTextMatchesThePaintedView()
@@ -182,6 +195,127 @@ void TestArtView::renderTextMatchesThePaintedView()
     const QImage whole = view.renderText();
     QCOMPARE(whole.size(), QSize(32 * 6, 8 * 8));
     QCOMPARE(shown(view).copy(whole.rect()), whole);
+}
+
+void TestArtView::zoomMatchesArtRenderAtEveryScale_data()
+{
+    QTest::addColumn<int>("dpi");
+    for (const int dpi : {96, 120, 144, 168, 192}) {
+        QTest::addRow("%d dpi", dpi) << dpi;
+    }
+}
+
+// At every scale, and after each zoom step from it, the view draws what
+// art-render draws for the same file, dpi and zoom, scheme and all.
+void TestArtView::zoomMatchesArtRenderAtEveryScale()
+{
+    QFETCH(int, dpi);
+    const QString file = qEnvironmentVariable("ORVELLE_SOURCE_DIR") + "/tests/fixtures/art/sauced.asc";
+    FakeDisplay display;
+    const float tpp = 1440.0F / static_cast<float>(dpi);
+    display.value = {tpp, tpp};
+    ArtView view(nullptr, display, artArea);
+    const auto text = readArtText(file.toStdString());
+    QVERIFY(text);
+    view.setText(std::make_shared<const std::string>(*text));
+    view.setForeColor(Colours::white);
+    QTemporaryDir folder;
+    for (const int zoom : {0, 1, 2, -1}) {
+        view.zoom(ArtZoomStep::reset);
+        for (int step = 0; step < qAbs(zoom); ++step) {
+            view.zoom(zoom > 0 ? ArtZoomStep::in : ArtZoomStep::out);
+        }
+        const QString png = folder.filePath(QString("zoom%1.png").arg(zoom));
+        QCOMPARE(QProcess::execute(ART_RENDER_TOOL, {file, png, "--scheme", "white", "--dpi", QString::number(dpi),
+                                                     "--zoom", QString::number(zoom)}),
+                 0);
+        const QImage rendered = QImage(png).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(view.renderText(), rendered);
+        QCOMPARE(shown(view).copy(rendered.rect()), rendered);
+    }
+}
+
+void TestArtView::zoomStopsAtTheEndsAndReturns()
+{
+    ArtView view(nullptr, display_, artArea);
+    view.setText(shared("\xB1"));
+    std::vector<int> heights{view.cell().size().height()};
+    for (int press = 0; press < 40; ++press) {
+        view.zoom(ArtZoomStep::in);
+        heights.push_back(view.cell().size().height());
+    }
+    QVERIFY(std::is_sorted(heights.begin(), heights.end()));
+    QCOMPARE(heights.front(), 8);
+    QCOMPARE(heights.back(), artCellSizes().back().size().height());
+    QCOMPARE(heights[1], 10);
+    view.zoom(ArtZoomStep::out);
+    QVERIFY(view.cell().size().height() < heights.back()); // the presses past the end were not counted
+    for (int press = 0; press < 40; ++press) {
+        view.zoom(ArtZoomStep::out);
+    }
+    QCOMPARE(view.cell().size(), artCellSizes().front().size());
+    view.zoom(ArtZoomStep::in);
+    view.zoom(ArtZoomStep::reset);
+    QCOMPARE(view.cell().size(), QSize(6, 8));
+    QCOMPARE(view.renderText().size(), QSize(6, 8));
+    QVERIFY(view.accessibleDescription().contains("6 by 8"));
+}
+
+// The cell at the top left stays there while the new range allows it;
+// otherwise the view shows the end of the art.
+void TestArtView::zoomKeepsTheTopLeftCell()
+{
+    ArtView view(nullptr, display_, artArea);
+    view.setText(shared(staircase(300)));
+    view.verticalScrollBar()->setValue(120);
+    view.horizontalScrollBar()->setValue(40);
+    view.zoom(ArtZoomStep::in);
+    view.zoom(ArtZoomStep::in);
+    QCOMPARE(view.verticalScrollBar()->value(), 120);
+    QCOMPARE(view.horizontalScrollBar()->value(), 40);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    view.zoom(ArtZoomStep::out); // more lines fit: the range shrinks under the top line
+    QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+    const int rows = shown(view).height() / view.cell().size().height();
+    QCOMPARE(view.verticalScrollBar()->maximum(), 300 - rows);
+}
+
+// The zoom is kept as steps from the display's own size.
+void TestArtView::zoomSurvivesAScaleChange()
+{
+    FakeDisplay display;
+    ArtView view(nullptr, display, artArea);
+    view.zoom(ArtZoomStep::in);
+    view.zoom(ArtZoomStep::in);
+    QCOMPARE(view.cell().size().height(), 12);
+    display.value = {12, 12};
+    view.scaleChanged();
+    QCOMPARE(view.cell().size().height(), 14);
+    view.zoom(ArtZoomStep::reset);
+    QCOMPARE(view.cell().size(), QSize(7, 10));
+}
+
+void TestArtView::ctrlWheelZooms()
+{
+    ArtView view(nullptr, display_, artArea);
+    view.setText(shared(staircase(100)));
+    const auto wheel = [&view](int delta, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(40, 30);
+        QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &event);
+    };
+    wheel(120, Qt::ControlModifier);
+    QCOMPARE(view.cell().size().height(), 10);
+    wheel(60, Qt::ControlModifier);
+    QCOMPARE(view.cell().size().height(), 10); // half a notch: not yet
+    wheel(60, Qt::ControlModifier);
+    QCOMPARE(view.cell().size().height(), 12);
+    wheel(-240, Qt::ControlModifier);
+    QCOMPARE(view.cell().size().height(), 8);
+    wheel(-120, Qt::NoModifier);
+    QCOMPARE(view.cell().size().height(), 8);
+    QVERIFY(view.verticalScrollBar()->value() > 0); // a plain wheel scrolls
 }
 
 void TestArtView::pointerAndFocusSignals()

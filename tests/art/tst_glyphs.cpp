@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "art/artcell.h"
 #include "art/artlines.h"
 #include "art/glyphfont.h"
 #include "art/glyphpainter.h"
@@ -17,12 +18,20 @@ namespace {
 
 const QRgb lit = qRgb(0xFF, 0xFF, 0xFF);
 
-// The text painted white on black by the viewer's painting code and font.
-QImage paint(const QByteArray& text, QSizeF cell = QSizeF(6, 8), const GlyphFont& font = GlyphFont::builtIn())
+// The text painted white on black by the viewer's painting code and fonts.
+QImage paint(const QByteArray& text, const ArtCell& cell)
 {
-    GlyphPainter painter(font);
+    GlyphPainter painter;
     painter.setColours(Qt::white, Qt::black);
-    painter.setGrid(CellGrid(cell));
+    painter.setCell(cell);
+    return painter.renderAll(ArtLines(std::make_shared<const std::string>(text.toStdString())));
+}
+
+QImage paintWith(const QByteArray& text, const GlyphFont& font)
+{
+    GlyphPainter painter;
+    painter.setColours(Qt::white, Qt::black);
+    painter.setFont(font);
     return painter.renderAll(ArtLines(std::make_shared<const std::string>(text.toStdString())));
 }
 
@@ -42,16 +51,67 @@ int countLit(const QImage& image)
     return countLit(image, image.rect());
 }
 
-// The cell's pixels, for comparing glyphs.
-std::vector<QRgb> cellPixels(const QImage& image, int column)
+// rows x columns of the byte, lines separated by CR LF.
+QByteArray block(char byte, int columns, int rows)
 {
-    std::vector<QRgb> pixels;
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 6; ++x) {
-            pixels.push_back(image.pixel(column * 6 + x, y));
+    QByteArray text;
+    for (int row = 0; row < rows; ++row) {
+        text += (row ? "\r\n" : "") + QByteArray(columns, byte);
+    }
+    return text;
+}
+
+// The smallest shift by which the whole picture repeats across (or down),
+// up to limit; 0 if none does. A seam between cells breaks every period.
+int period(const QImage& image, bool across, int limit)
+{
+    for (int shift = 1; shift <= limit; ++shift) {
+        bool repeats = true;
+        for (int y = 0; repeats && y + (across ? 0 : shift) < image.height(); ++y) {
+            for (int x = 0; repeats && x + (across ? shift : 0) < image.width(); ++x) {
+                repeats = image.pixel(x, y) == image.pixel(x + (across ? shift : 0), y + (across ? 0 : shift));
+            }
+        }
+        if (repeats) {
+            return shift;
         }
     }
-    return pixels;
+    return 0;
+}
+
+// Runs of adjacent columns lit in the most rows: the vertical strokes.
+std::vector<int> stemWidths(const QImage& image)
+{
+    std::vector<int> litRows;
+    for (int x = 0; x < image.width(); ++x) {
+        litRows.push_back(countLit(image, QRect(x, 0, 1, image.height())));
+    }
+    const int tallest = *std::max_element(litRows.begin(), litRows.end());
+    std::vector<int> widths;
+    for (int x = 0; x < image.width(); ++x) {
+        if (litRows[static_cast<std::size_t>(x)] == tallest) {
+            if (x == 0 || litRows[static_cast<std::size_t>(x - 1)] != tallest) {
+                widths.push_back(0);
+            }
+            ++widths.back();
+        }
+    }
+    return widths;
+}
+
+// One row per cell size the art can be drawn at, named like "9x12".
+void addCellRows()
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < artCellSizes().size(); ++i) {
+        const QSize size = artCellSizes()[i].size();
+        QTest::addRow("%dx%d", size.width(), size.height()) << static_cast<int>(i);
+    }
+}
+
+ArtCell cellAt(int index)
+{
+    return artCellSizes()[static_cast<std::size_t>(index)];
 }
 
 } // namespace
@@ -59,43 +119,50 @@ std::vector<QRgb> cellPixels(const QImage& image, int column)
 class TestGlyphs : public QObject {
     Q_OBJECT
 private slots:
-    void builtInFontIsComplete();
+    void builtInFontsAreComplete();
     void fontRejectsWrongSizes();
     void unreadableFontFallsBackToBlank_data();
     void unreadableFontFallsBackToBlank();
-    void fullBlocksMakeOneRectangle();
-    void shadesGrowDarker();
-    void halfBlocksFillTheirHalves_data();
-    void halfBlocksFillTheirHalves();
-    void boxLinesReachTheCellEdges();
-    void glyphsAreDistinct();
-    void imageIsExactlyTheText();
-    void fractionalCellsTileWithoutGaps();
-    void cellEdgesAgreeWithCellLookup();
+    void everyByteHasItsOwnGlyph_data();
+    void everyByteHasItsOwnGlyph();
+    void blocksAndLinesFitTheCell_data();
+    void blocksAndLinesFitTheCell();
+    void shadesAreSeamlessDithers_data();
+    void shadesAreSeamlessDithers();
+    void stemsAreEqual_data();
+    void stemsAreEqual();
+    void cellSizesAreWholeAndNeverStretched();
 };
 
-void TestGlyphs::builtInFontIsComplete()
+void TestGlyphs::builtInFontsAreComplete()
 {
-    QVERIFY(GlyphFont::fromFile(GlyphFont::resourcePath));
+    for (const DrawnFontCell& drawn : drawnFontCells) {
+        QVERIFY2(GlyphFont::fromFile(GlyphFont::resourcePath(drawn), drawn), qPrintable(GlyphFont::resourcePath(drawn)));
+    }
 }
 
 void TestGlyphs::fontRejectsWrongSizes()
 {
-    QVERIFY(GlyphFont::fromBytes(QByteArray(2048, '\0')));
-    QVERIFY(!GlyphFont::fromBytes(QByteArray(2047, '\0')));
-    QVERIFY(!GlyphFont::fromBytes(QByteArray(2049, '\0')));
-    QVERIFY(!GlyphFont::fromBytes(QByteArray()));
-    QVERIFY(!GlyphFont::fromFile(":/no/such/font.bin"));
+    const DrawnFontCell small{6, 8, 1, 1};
+    const DrawnFontCell phased{7, 10, 2, 1};
+    QCOMPARE(GlyphFont::byteSize(small), 2048);
+    QCOMPARE(GlyphFont::byteSize(phased), 2 * 256 * 10);
+    QVERIFY(GlyphFont::fromBytes(QByteArray(2048, '\0'), small));
+    QVERIFY(!GlyphFont::fromBytes(QByteArray(2047, '\0'), small));
+    QVERIFY(!GlyphFont::fromBytes(QByteArray(2049, '\0'), small));
+    QVERIFY(!GlyphFont::fromBytes(QByteArray(2048, '\0'), phased));
+    QVERIFY(!GlyphFont::fromBytes(QByteArray(), small));
+    QVERIFY(!GlyphFont::fromFile(":/no/such/font.bin", small));
 }
 
 void TestGlyphs::unreadableFontFallsBackToBlank_data()
 {
-    QTest::addColumn<QByteArray>("content");  // null: no file at all
+    QTest::addColumn<QByteArray>("content"); // null: no file at all
     QTest::addColumn<bool>("loads");
     QTest::newRow("missing") << QByteArray() << false;
-    QTest::newRow("cut short") << QByteArray(GlyphFont::byteSize - 1, '\xFF') << false;
-    QTest::newRow("too long") << QByteArray(GlyphFont::byteSize + 1, '\xFF') << false;
-    QTest::newRow("a whole font") << QByteArray(GlyphFont::byteSize, '\xFF') << true;
+    QTest::newRow("cut short") << QByteArray(2047, '\xFF') << false;
+    QTest::newRow("too long") << QByteArray(2049, '\xFF') << false;
+    QTest::newRow("a whole font") << QByteArray(2048, '\xFF') << true;
 }
 
 // A font that cannot be read gives a warning naming it and paints every
@@ -113,130 +180,160 @@ void TestGlyphs::unreadableFontFallsBackToBlank()
     if (!loads) {
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QString("The art font %1 is missing or damaged").arg(path)));
     }
-    const GlyphFont font = GlyphFont::fromFileOrBlank(path);
-    const QImage image = paint("\xDB\xDB\r\n\xDB\xDB", QSizeF(6, 8), font);
+    const GlyphFont font = GlyphFont::fromFileOrBlank(path, DrawnFontCell{6, 8, 1, 1});
+    const QImage image = paintWith(block('\xDB', 2, 2), font);
     QCOMPARE(image.size(), QSize(12, 16));
     QCOMPARE(countLit(image), loads ? 12 * 16 : 0);
 }
 
-void TestGlyphs::fullBlocksMakeOneRectangle()
+void TestGlyphs::everyByteHasItsOwnGlyph_data()
 {
-    const QImage image = paint("\xDB\xDB\xDB\xDB\xDB\r\n\xDB\xDB\xDB\xDB\xDB");
-    QCOMPARE(image.size(), QSize(30, 16));
-    QCOMPARE(countLit(image), 30 * 16);
+    addCellRows();
 }
 
-void TestGlyphs::shadesGrowDarker()
+// Every byte but the three blanks is lit and differs from every other, and
+// the picture is exactly the text's cells, with no margin.
+void TestGlyphs::everyByteHasItsOwnGlyph()
 {
-    const QImage image = paint("\xB0\xB1\xB2");
-    const int light = countLit(image, QRect(0, 0, 6, 8));
-    const int medium = countLit(image, QRect(6, 0, 6, 8));
-    const int dark = countLit(image, QRect(12, 0, 6, 8));
-    QVERIFY(0 < light);
-    QVERIFY(light < medium);
-    QVERIFY(medium < dark);
-    QVERIFY(dark < 48);
-}
-
-void TestGlyphs::halfBlocksFillTheirHalves_data()
-{
-    QTest::addColumn<QByteArray>("glyph");
-    QTest::addColumn<QRect>("half");
-    QTest::newRow("lower 0xDC") << QByteArray("\xDC") << QRect(0, 4, 6, 4);
-    QTest::newRow("left 0xDD") << QByteArray("\xDD") << QRect(0, 0, 3, 8);
-    QTest::newRow("right 0xDE") << QByteArray("\xDE") << QRect(3, 0, 3, 8);
-    QTest::newRow("upper 0xDF") << QByteArray("\xDF") << QRect(0, 0, 6, 4);
-}
-
-void TestGlyphs::halfBlocksFillTheirHalves()
-{
-    QFETCH(QByteArray, glyph);
-    QFETCH(QRect, half);
-    const QImage image = paint(glyph);
-    QCOMPARE(countLit(image, half), 24);
-    QCOMPARE(countLit(image), 24);
-}
-
-// Three in a row (and three stacked) must join into one unbroken line.
-void TestGlyphs::boxLinesReachTheCellEdges()
-{
-    const QImage across = paint("\xC4\xC4\xC4");
-    int fullRows = 0;
-    for (int y = 0; y < 8; ++y) {
-        fullRows += countLit(across, QRect(0, y, 18, 1)) == 18 ? 1 : 0;
-    }
-    QCOMPARE(fullRows, 1);
-
-    const QImage down = paint("\xB3\r\n\xB3\r\n\xB3");
-    int fullColumns = 0;
-    for (int x = 0; x < 6; ++x) {
-        fullColumns += countLit(down, QRect(x, 0, 1, 24)) == 24 ? 1 : 0;
-    }
-    QCOMPARE(fullColumns, 1);
-}
-
-void TestGlyphs::glyphsAreDistinct()
-{
+    QFETCH(int, index);
+    const QSize cell = cellAt(index).size();
     QByteArray all;
     for (int byte = 0; byte < 256; ++byte) {
-        all += static_cast<char>(byte == '\r' ? 0 : byte); // CR is tested alone below
+        all += static_cast<char>(byte == '\r' ? 0 : byte); // CR ends a line: drawn alone below
     }
-    const QImage image = paint(all);
-    const QImage crImage = paint("\r");
+    const QImage image = paint(all, cellAt(index));
+    QCOMPARE(image.size(), QSize(256 * cell.width(), cell.height()));
+    const QImage crImage = paint("\r", cellAt(index));
     std::set<std::vector<QRgb>> seen;
     for (int byte = 0; byte < 256; ++byte) {
-        const auto pixels = byte == '\r' ? cellPixels(crImage, 0) : cellPixels(image, byte);
-        const bool blank = std::all_of(pixels.begin(), pixels.end(), [](QRgb p) { return p != lit; });
-        const bool shouldBeBlank = byte == 0x00 || byte == 0x20 || byte == 0xFF;
-        QVERIFY2(blank == shouldBeBlank, qPrintable(QString::number(byte, 16)));
-        if (!blank) {
-            QVERIFY2(seen.insert(pixels).second, qPrintable(QString::number(byte, 16)));
+        const QImage glyph = byte == '\r' ? crImage : image.copy(byte * cell.width(), 0, cell.width(), cell.height());
+        const bool blank = countLit(glyph) == 0;
+        QVERIFY2(blank == (byte == 0x00 || byte == 0x20 || byte == 0xFF), qPrintable(QString::number(byte, 16)));
+        const auto* bits = reinterpret_cast<const QRgb*>(glyph.constBits());
+        QVERIFY2(blank || seen.emplace(bits, bits + glyph.sizeInBytes() / 4).second, qPrintable(QString::number(byte, 16)));
+    }
+    const QImage ragged = paint("\xDB\r\n\xDB\xDB\xDB\r\n", cellAt(index));
+    QCOMPARE(ragged.size(), QSize(3 * cell.width(), 3 * cell.height())); // the final CR LF starts a line
+    QCOMPARE(countLit(ragged), 4 * cell.width() * cell.height());
+}
+
+void TestGlyphs::blocksAndLinesFitTheCell_data()
+{
+    addCellRows();
+}
+
+// Blocks fill their part of the cell exactly; box lines are one font pixel
+// thick (two lines for double ones) and join across cells and rows.
+void TestGlyphs::blocksAndLinesFitTheCell()
+{
+    QFETCH(int, index);
+    const ArtCell cell = cellAt(index);
+    const int w = cell.size().width();
+    const int h = cell.size().height();
+    QCOMPARE(countLit(paint(block('\xDB', 5, 2), cell)), 5 * w * 2 * h);
+
+    const QImage lower = paint("\xDC", cell);
+    const QImage upper = paint("\xDF", cell);
+    QCOMPARE(countLit(lower, QRect(0, h / 2, w, h - h / 2)), w * (h - h / 2));
+    QCOMPARE(countLit(lower) + countLit(upper), w * h);
+    QCOMPARE(countLit(upper, QRect(0, 0, w, h / 2)), w * (h / 2));
+
+    const QImage left = paint("\xDD", cell);
+    const QImage right = paint("\xDE", cell);
+    const int leftWidth = countLit(left) / h;
+    const int drawnWidth = cell.drawn.width;
+    QVERIFY(leftWidth % cell.scale == 0);
+    QVERIFY(leftWidth / cell.scale == drawnWidth / 2 || leftWidth / cell.scale == (drawnWidth + 1) / 2);
+    QCOMPARE(countLit(left, QRect(0, 0, leftWidth, h)), leftWidth * h);
+    QCOMPARE(countLit(right, QRect(leftWidth, 0, w - leftWidth, h)), (w - leftWidth) * h);
+    QCOMPARE(countLit(right), (w - leftWidth) * h);
+
+    const auto fullRows = [](const QImage& image) {
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            rows += countLit(image, QRect(0, y, image.width(), 1)) == image.width() ? 1 : 0;
+        }
+        return rows;
+    };
+    QCOMPARE(fullRows(paint("\xC4\xC4\xC4", cell)), cell.scale);
+    QCOMPARE(fullRows(paint("\xCD\xCD\xCD", cell)), 2 * cell.scale);
+    const QImage down = paint(block('\xB3', 1, 3), cell).transformed(QTransform().rotate(90));
+    QCOMPARE(fullRows(down), cell.scale);
+    const QImage doubleDown = paint(block('\xBA', 1, 3), cell).transformed(QTransform().rotate(90));
+    QCOMPARE(fullRows(doubleDown), 2 * cell.scale);
+}
+
+void TestGlyphs::shadesAreSeamlessDithers_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<char>("shade");
+    QTest::addColumn<double>("share");
+    for (std::size_t i = 0; i < artCellSizes().size(); ++i) {
+        const QSize size = artCellSizes()[i].size();
+        QTest::addRow("%dx%d light", size.width(), size.height()) << static_cast<int>(i) << '\xB0' << 0.25;
+        QTest::addRow("%dx%d medium", size.width(), size.height()) << static_cast<int>(i) << '\xB1' << 0.5;
+        QTest::addRow("%dx%d dark", size.width(), size.height()) << static_cast<int>(i) << '\xB2' << 0.75;
+    }
+}
+
+// A block of shade cells is one regular pattern with a short period across
+// and down, whatever the cell's width: no seam where cells meet.
+void TestGlyphs::shadesAreSeamlessDithers()
+{
+    QFETCH(int, index);
+    QFETCH(char, shade);
+    QFETCH(double, share);
+    const ArtCell cell = cellAt(index);
+    const QImage image = paint(block(shade, 5, 5), cell);
+    const double litShare = double(countLit(image)) / (image.width() * image.height());
+    QVERIFY2(qAbs(litShare - share) < 0.07, qPrintable(QString::number(litShare)));
+    const int limit = 4 * cell.scale;
+    QVERIFY2(period(image, true, limit) != 0, "repeats across");
+    QVERIFY2(period(image, false, limit) != 0, "repeats down");
+}
+
+void TestGlyphs::stemsAreEqual_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<char>("letter");
+    for (std::size_t i = 0; i < artCellSizes().size(); ++i) {
+        const QSize size = artCellSizes()[i].size();
+        for (const char letter : {'H', 'M', 'N', 'U'}) {
+            QTest::addRow("%dx%d %c", size.width(), size.height(), letter) << static_cast<int>(i) << letter;
         }
     }
 }
 
-// No margin: (longest line x 6) by (lines x 8), short lines padded with background.
-void TestGlyphs::imageIsExactlyTheText()
+// The two vertical strokes of a letter are equally wide.
+void TestGlyphs::stemsAreEqual()
 {
-    const QImage image = paint("\xDB\r\n\xDB\xDB\xDB\r\n");
-    QCOMPARE(image.size(), QSize(18, 24));
-    QCOMPARE(countLit(image), 4 * 48);
-    QCOMPARE(countLit(image, QRect(6, 0, 12, 8)), 0);
-    QVERIFY(paint("").isNull());
+    QFETCH(int, index);
+    QFETCH(char, letter);
+    const std::vector<int> stems = stemWidths(paint(QByteArray(1, letter), cellAt(index)));
+    QCOMPARE(stems.size(), std::size_t{2});
+    QCOMPARE(stems.front(), stems.back());
 }
 
-// 12 twips per pixel: cells of 7.5 x 10 pixels, edges rounded one by one.
-void TestGlyphs::fractionalCellsTileWithoutGaps()
+// Six points at each scale: 8, 10, 12, 14, 16 pixels high at 96, 120, 144,
+// 168, 192 dpi; 192 dpi is the 96 dpi font twice, never a fractional size.
+void TestGlyphs::cellSizesAreWholeAndNeverStretched()
 {
-    const QImage blocks = paint("\xDB\xDB\xDB\xDB\r\n\xDB\xDB\xDB\xDB", QSizeF(7.5, 10));
-    QCOMPARE(blocks.size(), QSize(30, 20));
-    QCOMPARE(countLit(blocks), 30 * 20);
-
-    const QImage down = paint("\xB3\r\n\xB3\r\n\xB3", QSizeF(7.5, 10));
-    int fullColumns = 0;
-    for (int x = 0; x < down.width(); ++x) {
-        fullColumns += countLit(down, QRect(x, 0, 1, 30)) == 30 ? 1 : 0;
+    for (const ArtCell& cell : artCellSizes()) {
+        QCOMPARE(cell.size(), QSize(cell.drawn.width, cell.drawn.height) * cell.scale);
     }
-    QVERIFY(fullColumns >= 1);
-
-    const QImage halves = paint("\xDD\xDD", QSizeF(7.5, 10));
-    QCOMPARE(countLit(halves, QRect(0, 0, 15, 10)), countLit(halves));
-    QVERIFY(countLit(halves) >= 2 * 3 * 10); // at least a scaled half of each cell
-}
-
-void TestGlyphs::cellEdgesAgreeWithCellLookup()
-{
-    for (const double size : {6.0, 7.5, 4.8, 9.375, 10.0 / 3}) {
-        const CellGrid grid(QSizeF(size, size));
-        for (qint64 pixel = 0; pixel < 500; ++pixel) {
-            const qint64 column = grid.columnAt(pixel);
-            QVERIFY(grid.columnEdge(column) <= pixel);
-            QVERIFY(pixel < grid.columnEdge(column + 1));
-        }
+    const float design = designTwipsPerPixel;
+    const struct {
+        int dpi;
+        int height;
+    } scales[] = {{96, 8}, {120, 10}, {144, 12}, {168, 14}, {192, 16}, {240, 20}, {288, 24}, {72, 8}, {110, 8}};
+    for (const auto& scale : scales) {
+        const float tpp = 1440.0F / static_cast<float>(scale.dpi);
+        const ArtCell cell = artCellSizes()[static_cast<std::size_t>(displayCellIndex({tpp, tpp}))];
+        QVERIFY2(cell.size().height() == scale.height, qPrintable(QString::number(scale.dpi)));
     }
-    const CellGrid design = CellGrid::forScale(TwipsPerPixel{15, 15});
-    QCOMPARE(design.cellSize(), QSizeF(6, 8));
-    QCOMPARE(CellGrid::forScale(TwipsPerPixel{12, 12}).cellSize(), QSizeF(7.5, 10));
+    const ArtCell twice = artCellSizes()[static_cast<std::size_t>(displayCellIndex({design / 2, design / 2}))];
+    QCOMPARE(twice.scale, 2);
+    QCOMPARE(twice.drawn.height, 8);
 }
 
 QTEST_GUILESS_MAIN(TestGlyphs)

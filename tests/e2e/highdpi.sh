@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# A display of more than 96 dpi: the main window keeps its pixel size and the
-# artist hotspots light up the same pixels as at 96 dpi.
-# Usage: highdpi.sh PROGRAM DPI
+# A display of more than 96 dpi: the main window keeps its pixel size, the
+# artist hotspots light up the same pixels as at 96 dpi, and the art area
+# draws the information text as art-render does at that dpi: whole-pixel
+# cells with glyphs drawn for them.
+# Usage: highdpi.sh PROGRAM DPI ART-RENDER
 # shellcheck disable=SC2317 # checks called through e2e_poll and the like look unreachable
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 DPI=$2
+E2E_ART_RENDER=${3:-}
 
 # Middles of the five artist hotspots: Zorrid-, Kettro, vEnDrak, Flannock, qvt.
 HOTSPOTS=("112 137" "192 137" "282 137" "376 137" "440 137")
@@ -18,15 +21,18 @@ gold_text() { (($(e2e_count "$1" "${E2E_ART_AREA[@]}" "$E2E_GOLD") >= 5000)); }
 lines_lit() { [[ $(e2e_count "$1" 55 120 420 1 "$E2E_WHITE") != 0 || $(e2e_count "$1" 55 154 420 1 "$E2E_WHITE") != 0 ]]; }
 lines_unlit() { ! lines_lit "$1"; }
 
-# measure NAME: starts the viewer and writes to $E2E_TMP/NAME.* the window
+# measure DPI: starts the viewer and writes to $E2E_TMP/dpiDPI.* the window
 # size, the pixels each hotspot lights and the height of Kettro's menu.
 measure() {
-    local name=$1 rest hotspot
+    local name=dpi$1 rest hotspot
     e2e_launch SDL_AUDIODRIVER=nosuchdriver
     e2e_wait_main
     echo "${E2E_W}x${E2E_H}" >"$E2E_TMP/$name.size"
     e2e_shot_until "$name-art" gold_text || e2e_fail "$name: the information text shows"
     e2e_pixels "$E2E_SHOT" "${E2E_ART_AREA[@]}" | md5sum >"$E2E_TMP/$name.art"
+    E2E_ART_RENDER_OPTIONS=(--dpi "$1")
+    e2e_check_true "at $1 dpi the art area shows the information as art-render --dpi $1 paints it" \
+        e2e_art_matches "$E2E_PACK/quillfen.nfo" "$E2E_SHOT"
     e2e_move "${BODY[@]}"
     e2e_shot_until "$name-rest" lines_unlit || e2e_fail "$name: frame lines unlit at rest"
     rest=$E2E_SHOT
@@ -47,10 +53,10 @@ measure() {
 }
 
 e2e_start_xvfb
-measure dpi96
+measure 96
 e2e_set_dpi "$DPI"
 e2e_check "the desktop reports the new scale" "$(e2e_dpi)" "$DPI"
-measure "dpi$DPI"
+measure "$DPI"
 
 e2e_check "main window size at $DPI dpi" "$(cat "$E2E_TMP/dpi$DPI.size")" 537x582
 # The art area's font keeps its size in points, so at a higher scale the same

@@ -345,16 +345,19 @@ e2e_hotspot_lines() {
 }
 
 # e2e_art_matches FILE SHOT: the art area shows FILE as the art-render tool
-# paints it (its top-left part that the art area has room for).
+# paints it (its top-left part that the art area has room for), with the
+# options in E2E_ART_RENDER_OPTIONS (an array: the dpi, the zoom).
+E2E_ART_RENDER_OPTIONS=()
 e2e_art_matches() {
     local name part area=$E2E_TMP/area.png
     local tool=${E2E_ART_RENDER:-}
     [[ -x $tool ]] || return 2
-    # Rendered once per file: the poll that calls this repeats only the capture.
-    name=$(md5sum <<<"$1" | cut -c1-8)
+    # Rendered once per file and options: the poll that calls this repeats
+    # only the capture.
+    name=$(md5sum <<<"$1 ${E2E_ART_RENDER_OPTIONS[*]}" | cut -c1-8)
     part=$E2E_TMP/render-$name.png
     if [[ ! -s $part ]]; then
-        "$tool" "$1" "$E2E_TMP/render.png" >/dev/null || return 1
+        "$tool" "$1" "$E2E_TMP/render.png" "${E2E_ART_RENDER_OPTIONS[@]}" >/dev/null || return 1
         convert "$E2E_TMP/render.png" -crop 470x340+0+0 +repage "$part"
     fi
     local w h

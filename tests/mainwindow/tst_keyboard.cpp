@@ -299,8 +299,10 @@ private slots:
         for (int key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return, Qt::Key_PageDown, Qt::Key_Menu})
             press(w, key);
         press(w, Qt::Key_C, Qt::ControlModifier);
+        press(w, Qt::Key_Equal, Qt::ControlModifier);
         w.Timer1_Timer();
         QVERIFY(w.isVisible());
+        QCOMPARE(w.txtASCIIborder().cell().size(), QSize(6, 8));
         QCOMPARE(w.keyboard().last(), std::nullopt);
         QCOMPARE(focusedLabel(w), -1);
         QCOMPARE(fixture.fakes.popupMenus.shown.size(), std::size_t{0});
@@ -340,6 +342,43 @@ private slots:
         }
         QVERIFY(!w.txtASCIIborder().hasFocus());
         QCOMPARE(w.Text1().text(), "Text1");
+    }
+
+    // The zoom keys change only the art's cells; held, they step once per
+    // repeat and stop at the ends without a sound; the scheme stays.
+    void zoomKeysStepTheArtsCells()
+    {
+        MainWindowFixture fixture;
+        fixture.writeFile("quillfen.nfo", longArt(300, 200));
+        FrmMain& w = shownWindow(fixture);
+        ArtView& art = w.txtASCIIborder();
+        art.setForeColor(Colours::white);
+        const QSize window = w.size();
+        const QRect area = art.geometry();
+        struct Step {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            int height;
+        };
+        const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+        const Step steps[] = {
+            {Qt::Key_Equal, ctrl, 10}, {Qt::Key_Plus, ctrl | Qt::ShiftModifier, 12},
+            {Qt::Key_Plus, ctrl | Qt::KeypadModifier, 14}, {Qt::Key_Minus, ctrl, 12},
+            {Qt::Key_Minus, ctrl | Qt::KeypadModifier, 10}, {Qt::Key_0, ctrl, 8}, {Qt::Key_Minus, ctrl, 8},
+        };
+        for (const Step& step : steps) {
+            press(w, step.key, step.modifiers);
+            QCOMPARE(art.cell().size().height(), step.height);
+        }
+        for (int repeat = 0; repeat < 50; ++repeat)
+            press(w, Qt::Key_Equal, ctrl, true);
+        QCOMPARE(art.cell().size(), artCellSizes().back().size());
+        press(w, Qt::Key_Minus, ctrl, true);
+        QVERIFY(art.cell().size().height() < artCellSizes().back().size().height());
+        QCOMPARE(fixture.fakes.beeper.beeps, 0);
+        QCOMPARE(art.foreColor(), Colours::white);
+        QCOMPARE(w.size(), window);
+        QCOMPARE(art.geometry(), area);
     }
 
     void theMenuKeyAndShiftF10OpenTheColourMenuAtTheArtAreasCorner()
