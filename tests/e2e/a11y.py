@@ -157,7 +157,13 @@ def open_menu(app, button_name, items, checked, choose, pause_file):
     if not check(f"pressing {button_name!r} opens a pop-up menu", menu is not None):
         return
     check("the menu is still open after the press returned", "showing" in states(menu))
+    # A menu shows before the bridge has exposed all its items: a busy
+    # machine can read it half-filled, so read until the items are there.
+    deadline = time.monotonic() + WAIT
     entries = children(menu)
+    while items is not None and len(entries) < len(items) and time.monotonic() < deadline:
+        time.sleep(0.1)
+        entries = children(menu)
     names = [e.name for e in entries]
     print(f"      menu items: {names}", file=sys.stderr)
     if items is not None:
