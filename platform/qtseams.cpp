@@ -14,11 +14,10 @@
 #include <QWindow>
 
 #include "platform/scalewatch.h"
-#include "platform/systemdpi.h"
 
 TwipsPerPixel QtDisplay::twipsPerPixel() const
 {
-    if (const std::optional<DotsPerInch> dpi = systemDotsPerInch())
+    if (const std::optional<DotsPerInch> dpi = reported_ ? reported_ : systemDotsPerInch())
         return {static_cast<float>(1440.0 / dpi->x), static_cast<float>(1440.0 / dpi->y)};
     const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -31,7 +30,7 @@ void QtDisplay::watch(QWidget& window, std::function<void()> changed)
 {
     window_ = &window;
     // A child of the window: it goes with it.
-    new ScreenScaleWatch(window, std::move(changed));
+    new ScreenScaleWatch(window, std::move(changed), [this](DotsPerInch dpi) { reported_ = dpi; });
 }
 
 QPoint QtCursor::screenPos() const
