@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 
 #include <memory>
 #include <string>
@@ -10,8 +11,12 @@
 #include "platform/colouredtext.h"
 #include "platform/twipgeometry.h"
 
-// The steps by which the keyboard scrolls the art area.
-enum class ArtScroll { lineUp, lineDown, pageUp, pageDown, top, bottom, left, right };
+// A step by which the keyboard scrolls the art area: one of the scroll bars'
+// own actions, on the bar across (columns) or down (lines).
+struct ArtScroll {
+    Qt::Orientation bar = Qt::Vertical;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+};
 
 // The art area: shows a text byte for byte, each byte drawn with its code
 // page 437 glyph from the project's 6 x 8 bitmap font, lines separated by

@@ -4,7 +4,6 @@
 #include "platform/clipboard.h"
 #include "platform/cursor.h"
 #include "platform/displayscale.h"
-#include "platform/folderlister.h"
 #include "platform/messagebox.h"
 #include "platform/popupmenus.h"
 #include "platform/shell.h"
@@ -19,7 +18,6 @@ struct Platform {
     MessageBox& messageBox;
     Beeper& beeper;
     PopupMenus& popupMenus;
-    FolderLister& folders;
     WindowSystem& windows;
     Clipboard& clipboard;
 };

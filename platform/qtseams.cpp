@@ -122,7 +122,7 @@ QAction* QtPopupMenus::popup(QMenu& menu, QPoint screenPos)
     tieToOwnerWindow(menu);
     HeldKeyFilter heldKeys;
     menu.installEventFilter(&heldKeys);
-    if (openedByKey)
+    if (openedByKey())
         activateFirstItemWhenShown(menu);
     // A screen reader chooses an item by triggering it, which alone would
     // leave exec() waiting: any triggered item is the choice and closes the
@@ -140,5 +140,5 @@ QAction* QtPopupMenus::popup(QMenu& menu, QPoint screenPos)
 
 Platform QtPlatform::platform()
 {
-    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, folders_, windows_, clipboard_};
+    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, windows_, clipboard_};
 }

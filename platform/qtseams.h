@@ -71,7 +71,6 @@ private:
     QtMessageBox messageBox_;
     QtBeeper beeper_;
     QtPopupMenus popupMenus_;
-    FolderLister folders_;
     QtWindowSystem windows_;
     QtClipboard clipboard_;
 };

@@ -9,8 +9,8 @@
 #include "platform/platform.h"
 #include "platform/qtseams.h"
 
-// Test doubles for every desktop seam; the folder listing is the real one,
-// since tests can lay out folders of their own.
+// Test doubles for every desktop seam. Folders are listed from the file
+// system itself: tests lay out folders of their own.
 
 struct FakeDisplay final : DisplayScale {
     TwipsPerPixel value; // the design's scale
@@ -66,7 +66,7 @@ struct FakePopupMenus final : PopupMenus {
         QStringList captions;
         for (QAction* action : menu.actions())
             captions << action->text();
-        shown.push_back({captions, screenPos, openedByKey});
+        shown.push_back({captions, screenPos, openedByKey()});
         return choose ? choose(menu) : nullptr;
     }
 
@@ -108,13 +108,12 @@ struct FakePlatform {
     FakeMessageBox messageBox;
     FakeBeeper beeper;
     FakePopupMenus popupMenus;
-    FolderLister folders;
     FakeWindowSystem windows;
 
     FakeClipboard clipboard;
 
     Platform platform()
     {
-        return {display, cursor, shell, messageBox, beeper, popupMenus, folders, windows, clipboard};
+        return {display, cursor, shell, messageBox, beeper, popupMenus, windows, clipboard};
     }
 };

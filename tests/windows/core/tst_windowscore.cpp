@@ -129,8 +129,8 @@ void fileReader(const fs::path& folder)
     const fs::path named = folder / fs::path(u8"caf\u00E9-\u00FC\u6F22\u5B57.nfo");
     writeFile(named, "ok\r\n");
     check(readArtText(utf8(named)) == std::optional<std::string>("ok"), "reader: a file with a non-ASCII UTF-8 name");
-    check(isReadableRegularFile(utf8(named)), "reader: the non-ASCII name is a readable regular file");
-    check(!isReadableRegularFile(utf8(folder) + "/caf\xE9.nfo"), "reader: a name that is not UTF-8 is refused");
+    check(RegularFile::open(utf8(named)).has_value(), "reader: the non-ASCII name is a readable regular file");
+    check(!RegularFile::open(utf8(folder) + "/caf\xE9.nfo").has_value(), "reader: a name that is not UTF-8 is refused");
 
     const fs::path digits = folder / "digits.txt";
     writeFile(digits, "0123456789");
@@ -142,10 +142,10 @@ void fileReader(const fs::path& folder)
     check(file && file->readAt(7, buffer, 16) == std::optional<std::size_t>(3), "reader: a short read at the end");
     check(file && file->readAt(50, buffer, 16) == std::optional<std::size_t>(0), "reader: reading past the end");
 
-    check(!isReadableRegularFile(utf8(folder)) && !readArtText(utf8(folder)), "reader: a folder is refused");
-    check(!isReadableRegularFile(utf8(folder / "missing.nfo")) && !readArtText(utf8(folder / "missing.nfo")),
+    check(!RegularFile::open(utf8(folder)).has_value() && !readArtText(utf8(folder)), "reader: a folder is refused");
+    check(!RegularFile::open(utf8(folder / "missing.nfo")).has_value() && !readArtText(utf8(folder / "missing.nfo")),
           "reader: a missing file is refused");
-    check(!isReadableRegularFile("") && !readArtText(""), "reader: an empty path is refused");
+    check(!RegularFile::open("").has_value() && !readArtText(""), "reader: an empty path is refused");
 }
 
 // A path longer than MAX_PATH, written with forward slashes as the program
@@ -174,8 +174,8 @@ void longPath(const fs::path& folder)
 // server never writes (reading it would wait for ever).
 void nonRegularFiles()
 {
-    check(!isReadableRegularFile("NUL") && !readArtText("NUL"), "reader: the NUL device is refused");
-    check(!isReadableRegularFile("CONIN$"), "reader: the console is refused");
+    check(!RegularFile::open("NUL").has_value() && !readArtText("NUL"), "reader: the NUL device is refused");
+    check(!RegularFile::open("CONIN$").has_value(), "reader: the console is refused");
     const std::wstring pipeName = L"\\\\.\\pipe\\orvelle-check-" + std::to_wstring(::GetCurrentProcessId());
     const HANDLE server = ::CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
                                              PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, nullptr);
@@ -183,7 +183,7 @@ void nonRegularFiles()
     if (server == INVALID_HANDLE_VALUE)
         return;
     const std::string pipe = "\\\\.\\pipe\\orvelle-check-" + std::to_string(::GetCurrentProcessId());
-    check(!isReadableRegularFile(pipe), "reader: a named pipe is refused");
+    check(!RegularFile::open(pipe).has_value(), "reader: a named pipe is refused");
     check(!readArtText(pipe), "reader: art text from a named pipe is refused at once");
     ::CloseHandle(server);
 }
