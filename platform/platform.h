@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/popupmenus.h"
 #include "platform/shell.h"
+#include "platform/systemmemory.h"
 #include "platform/windowsystem.h"
 
 // Every seam between the viewer and the desktop. The program wires in the Qt
@@ -20,4 +21,5 @@ struct Platform {
     PopupMenus& popupMenus;
     WindowSystem& windows;
     Clipboard& clipboard;
+    SystemMemory& memory;
 };

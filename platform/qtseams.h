@@ -73,4 +73,5 @@ private:
     QtPopupMenus popupMenus_;
     QtWindowSystem windows_;
     QtClipboard clipboard_;
+    SystemMemory memory_;
 };

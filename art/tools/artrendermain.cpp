@@ -5,6 +5,7 @@
 #include "art/arttext.h"
 #include "art/glyphpainter.h"
 #include "platform/colour.h"
+#include "platform/systemmemory.h"
 
 #include <QImage>
 #include <QPalette>
@@ -51,6 +52,9 @@ int main(int argc, char** argv)
     const auto scheme = schemeNamed(schemeGiven ? argv[4] : "gold");
     if (!scheme) {
         return fail("unknown colour scheme ", argv[4]);
+    }
+    if (const auto tooLarge = artFileTooLarge(argv[1], availableMemory())) {
+        return fail(("too large to read (" + tooLarge->describe() + "): ").c_str(), argv[1]);
     }
     const auto text = readArtText(argv[1]);
     if (!text) {

@@ -83,7 +83,7 @@ public:
     SoundLibrary sound{std::make_unique<FakeSoundEngine>()};
     QTemporaryDir pack;
     Platform platform{fakes.display, fakes.cursor, fakes.shell, box, fakes.beeper, menus, fakes.windows,
-                      fakes.clipboard};
+                      fakes.clipboard, fakes.memory};
     Application app{platform, sound, QFile::encodeName(pack.path()).toStdString()};
 };
 

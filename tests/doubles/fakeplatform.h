@@ -101,6 +101,12 @@ struct FakeWindowSystem final : WindowSystem {
     }
 };
 
+// Memory as much as a test says; by default no figure, so any file is taken.
+struct FakeMemory final : SystemMemory {
+    std::optional<std::uint64_t> value;
+    std::optional<std::uint64_t> available() const override { return value; }
+};
+
 struct FakePlatform {
     FakeDisplay display;
     FakeCursor cursor;
@@ -111,9 +117,10 @@ struct FakePlatform {
     FakeWindowSystem windows;
 
     FakeClipboard clipboard;
+    FakeMemory memory;
 
     Platform platform()
     {
-        return {display, cursor, shell, messageBox, beeper, popupMenus, windows, clipboard};
+        return {display, cursor, shell, messageBox, beeper, popupMenus, windows, clipboard, memory};
     }
 };

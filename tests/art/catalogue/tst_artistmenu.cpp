@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "art/artview.h"
+#include "art/arttext.h"
 #include "doubles/mainwindowfixture.h"
 #include "mainwindow/menus.h"
 #include "platform/hotspotlabel.h"
@@ -198,6 +199,30 @@ private slots:
         QCOMPARE(w.artistMenus()->selectedN(), 0);
         QCOMPARE(w.artistMenus()->curNfo(), std::string("zorrid"));
         QVERIFY(fixture.fakes.messageBox.shown.empty());
+    }
+
+    // A file whose need exceeds the memory available is refused before
+    // anything changes: the art shown stays, no message, the choice is
+    // recorded as for a file that cannot be read. The text shown counts as
+    // available, since it goes before the new one is read.
+    void aFileTooLargeForTheMemoryKeepsTheArtShown()
+    {
+        MainWindowFixture fixture;
+        fixture.writeFile("quillfen.nfo", "info");
+        fixture.writeFile("kettro/big.asc", QByteArray(1000, '\xB1'));
+        FrmMain& w = fixture.load();
+        const std::uint64_t need = artTextMemoryNeed(1000);
+        fixture.fakes.memory.value = need - 4 - 1;
+        fixture.fakes.popupMenus.chooseIndex(0);
+        emit w.Label(6).clicked();
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("info"));
+        QCOMPARE(w.artistMenus()->selectedN(), 0);
+        QCOMPARE(w.artistMenus()->curNfo(), std::string("Kettro"));
+        QVERIFY(fixture.fakes.messageBox.shown.empty());
+
+        fixture.fakes.memory.value = need - 4;
+        emit w.Label(6).clicked();
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray(1000, '\xB1'));
     }
 };
 
