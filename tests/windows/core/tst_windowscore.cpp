@@ -1,6 +1,7 @@
 // The Qt-free core of the viewer, built for Windows and run there (or under
 // wine): art text loading through the Win32 file reader, the SAUCE cut, the
-// line rule and the XM layout check. No Qt, so a tiny harness: one line
+// line rule, the memory available and the limit on art files, and the XM
+// layout check. No Qt, so a tiny harness: one line
 // "ok ..." or "FAIL ..." per check, and exit code 1 when a check failed. The
 // Windows build makes it; CTest runs it under wine.
 // Usage: tst_windowscore.exe PATH_OF_K-MOOR.XM
@@ -11,6 +12,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,7 @@
 #include "fixtures/linerulecases.h"
 #include "music/xmlayout.h"
 #include "platform/regularfile.h"
+#include "platform/systemmemory.h"
 
 namespace {
 
@@ -190,6 +193,19 @@ void nonRegularFiles()
 
 } // namespace
 
+// The memory Windows reports available, and the limit on art files with the
+// memory given.
+void memoryLimit(const fs::path& folder)
+{
+    const std::optional<std::uint64_t> available = availableMemory();
+    check(available && *available > 0, "memory: Windows reports the memory available");
+    const fs::path path = folder / "limit.asc";
+    writeFile(path, std::string(1000, 'x'));
+    const std::uint64_t need = artTextMemoryNeed(1000);
+    check(artFileTooLarge(utf8(path), need - 1).has_value() && !artFileTooLarge(utf8(path), need),
+          "memory: an art file fits exactly up to its need");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -204,6 +220,7 @@ int main(int argc, char** argv)
     fileReader(folder);
     longPath(folder);
     nonRegularFiles();
+    memoryLimit(folder);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     std::printf("%d failed\n", failures);
