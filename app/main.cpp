@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     installArtViewAccessibility();
     QApplication::setApplicationName(QString::fromUtf8(productName));
     // Ties the windows to the installed menu entry, whose icon Wayland shows.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillfen.OrvelleArtViewer"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopAppId));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The Windows installer waits while the viewer runs.

@@ -1,12 +1,20 @@
 #include "art/artlines.h"
 
-#include "art/crsearch.h"
-
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace {
+
 const std::string noText;
+
+// The first CR in [from, to), or to.
+const char* findCr(const char* from, const char* to)
+{
+    const auto* cr = static_cast<const char*>(std::memchr(from, '\r', static_cast<std::size_t>(to - from)));
+    return cr ? cr : to;
+}
+
 } // namespace
 
 ArtLines::ArtLines(std::shared_ptr<const std::string> text) : text_(std::move(text))

@@ -3,12 +3,21 @@
 #include "art/linejoiner.h"
 #include "art/sauce.h"
 #include "platform/regularfile.h"
+#include "platform/systemmemory.h"
 
 #include <algorithm>
 #include <new>
 #include <stdexcept>
 
 namespace {
+
+std::optional<ArtTooLarge> tooLarge(std::uint64_t fileSize, std::optional<std::uint64_t> available)
+{
+    const std::uint64_t need = artTextMemoryNeed(fileSize);
+    if (!available || need <= *available)
+        return std::nullopt;
+    return ArtTooLarge{need, *available};
+}
 
 // The length of the file's art part, judged from its last bytes.
 std::optional<std::uint64_t> artLength(const RegularFile& file)
@@ -43,10 +52,33 @@ std::optional<std::string> joinLines(const RegularFile& file, std::uint64_t leng
 
 } // namespace
 
+std::uint64_t artTextMemoryNeed(std::uint64_t fileSize)
+{
+    constexpr std::uint64_t program = 40 << 20;
+    constexpr std::uint64_t perByte = 3;
+    constexpr std::uint64_t largest = (UINT64_MAX - program) / perByte;
+    return program + perByte * std::min(fileSize, largest);
+}
+
+std::string ArtTooLarge::describe() const
+{
+    constexpr std::uint64_t mebibyte = 1 << 20;
+    return "it needs " + std::to_string((need + mebibyte - 1) / mebibyte) + " MiB of memory, " +
+           std::to_string(available / mebibyte) + " MiB are available";
+}
+
+std::optional<ArtTooLarge> artFileTooLarge(const std::string& path, std::optional<std::uint64_t> available)
+{
+    const auto file = RegularFile::open(path);
+    if (!file)
+        return std::nullopt;
+    return tooLarge(file->size(), available);
+}
+
 std::optional<std::string> readArtText(const std::string& path)
 {
     const auto file = RegularFile::open(path, RegularFile::Access::sequential);
-    if (!file)
+    if (!file || tooLarge(file->size(), availableMemory()))
         return std::nullopt;
     const auto length = artLength(*file);
     if (!length)

@@ -111,26 +111,8 @@ void ArtView::cellChanged()
 
 void ArtView::scroll(ArtScroll step)
 {
-    QScrollBar& lines = *verticalScrollBar();
-    QScrollBar& columns = *horizontalScrollBar();
-    switch (step) {
-    case ArtScroll::lineUp:
-        return lines.triggerAction(QAbstractSlider::SliderSingleStepSub);
-    case ArtScroll::lineDown:
-        return lines.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    case ArtScroll::pageUp:
-        return lines.triggerAction(QAbstractSlider::SliderPageStepSub);
-    case ArtScroll::pageDown:
-        return lines.triggerAction(QAbstractSlider::SliderPageStepAdd);
-    case ArtScroll::top:
-        return lines.triggerAction(QAbstractSlider::SliderToMinimum);
-    case ArtScroll::bottom:
-        return lines.triggerAction(QAbstractSlider::SliderToMaximum);
-    case ArtScroll::left:
-        return columns.triggerAction(QAbstractSlider::SliderSingleStepSub);
-    case ArtScroll::right:
-        return columns.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    }
+    QScrollBar& bar = step.bar == Qt::Vertical ? *verticalScrollBar() : *horizontalScrollBar();
+    bar.triggerAction(step.action);
 }
 
 QImage ArtView::renderText()

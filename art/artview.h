@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 
 #include <memory>
 #include <string>
@@ -11,8 +12,12 @@
 #include "platform/colouredtext.h"
 #include "platform/twipgeometry.h"
 
-// The steps by which the keyboard scrolls the art area.
-enum class ArtScroll { lineUp, lineDown, pageUp, pageDown, top, bottom, left, right };
+// A step by which the keyboard scrolls the art area: one of the scroll bars'
+// own actions, on the bar across (columns) or down (lines).
+struct ArtScroll {
+    Qt::Orientation bar = Qt::Vertical;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+};
 
 // The steps of the art's zoom: one cell size larger, smaller, or the display's own.
 enum class ArtZoomStep { in, out, reset };

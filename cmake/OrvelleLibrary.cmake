@@ -20,11 +20,6 @@ endfunction()
 # every header under FOLDER; forwarders whose header is gone are removed.
 function(orvelle_write_forwarding_headers folder root)
   set(source ${CMAKE_SOURCE_DIR}/${folder})
-  # A build folder made when the root was a link to the source folder: drop
-  # the link itself, so that nothing is written into the sources.
-  if(IS_SYMLINK ${root}/${folder})
-    file(REMOVE ${root}/${folder})
-  endif()
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${source} ${source}/*.h)
   file(GLOB_RECURSE stale RELATIVE ${root}/${folder} ${root}/${folder}/*.h)
   foreach(header IN LISTS headers)

@@ -1,8 +1,8 @@
 # `cpack -G DEB` in a build folder packages the install layout under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvelle-art-viewer)
-set(CPACK_PACKAGE_VENDOR "The Orvelle Art Viewer developers")
-set(CPACK_PACKAGE_CONTACT "The Orvelle Art Viewer developers <maintainers@example.org>")
+set(CPACK_PACKAGE_VENDOR "The ${ORVELLE_PRODUCT_NAME} developers")
+set(CPACK_PACKAGE_CONTACT "${CPACK_PACKAGE_VENDOR} <maintainers@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for the Quillfen Art Pack 01")
 set(CPACK_PACKAGE_DESCRIPTION "A skinned desktop viewer that presents the Quillfen Art Pack 01: a splash
 animation, then a window whose hotspots open each artist's text art, shown

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <variant>
+#include <vector>
 
 class ArtView;
 class FileListBox;
@@ -9,6 +11,10 @@ class LineControl;
 class Picture;
 class TextBox;
 class Timer;
+
+// A control that has a place in twips, by its kind: each kind is rescaled
+// in its own way.
+using PlacedControl = std::variant<LineControl*, ArtView*, HotspotLabel*, Picture*, TextBox*, FileListBox*>;
 
 // Every control of frmMain. Control arrays are indexed from 0; the accessors
 // of FrmMain take the design's numbers (Label1 ... Label9, Line1 ... Line12,
@@ -28,6 +34,10 @@ struct FrmMainControls {
     std::array<HotspotLabel*, 9> labels{};
     HotspotLabel* sndOn = nullptr;
     HotspotLabel* sndOff = nullptr;
+
+    // Every control above that has a place, each created at its design
+    // place, which it keeps.
+    std::vector<PlacedControl> placed;
 
     // The highlight pictures in the design's order, Image2 to Image5.
     std::array<Picture*, 4> highlights() const

@@ -4,7 +4,6 @@
 
 #include <iterator>
 
-#include "art/catalogue/artistmenus.h"
 #include "art/packartists.h"
 #include "orvelle/product.h"
 #include "platform/colour.h"
@@ -63,7 +62,7 @@ constexpr LineDesign lines[12] = {
 };
 
 // The artist hotspots, left to right, numbered from 0: the label that takes
-// the pointer (its click: ArtistMenus::labelClick), how far left of the
+// the pointer (its click opens the hotspot's art menu), how far left of the
 // lower line the art menu opens, and the frame lines (Line numbers) above
 // and below it. Hotspot h shows the artist packArtists[h] of
 // pack/artists.tsv.
@@ -79,20 +78,6 @@ constexpr ArtistHotspotDesign artistHotspots[] = {
 };
 constexpr int artistHotspotCount = static_cast<int>(std::size(artistHotspots));
 static_assert(artistHotspotCount == packArtistCount, "pack/artists.tsv must list one artist per artist hotspot");
-
-// Whether the rows above are the hotspots of artistLabels (artistmenus.h),
-// in its order, so that each label opens the menu of the hotspot it is.
-constexpr bool rowsFollowArtistLabels()
-{
-    if (std::size(artistHotspots) != std::size(artistLabels))
-        return false;
-    for (std::size_t hotspot = 0; hotspot < std::size(artistHotspots); ++hotspot) {
-        if (artistHotspots[hotspot].label != artistLabels[hotspot])
-            return false;
-    }
-    return true;
-}
-static_assert(rowsFollowArtistLabels(), "design::artistHotspots must list the labels of artistLabels in its order");
 
 // The red cross over the disc.
 constexpr int crossLines[2] = {11, 12};

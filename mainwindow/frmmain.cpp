@@ -15,12 +15,12 @@
 #include "platform/textbox.h"
 #include "platform/timer.h"
 
-#include <functional>
 
 FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), platform_(platform), host_(std::move(host)),
-      skin_(pngPicture(QStringLiteral(":/skin/skin.png"))), windowTwips_(*this, platform_.display), controls_(createControls()),
-      artArea_(*controls_.txtASCIIborder, *controls_.Text1),
+      skin_(pngPicture(QStringLiteral(":/skin/skin.png"))),
+      windowTwips_(*this, platform_.display, design::windowWidth, design::windowHeight), controls_(createControls()),
+      artArea_(*controls_.txtASCIIborder, *controls_.Text1, platform_.memory),
       packInfo_(artArea_, platform_.shell, packPath(design::infoFileName)),
       hover_(artistLines(),
              {*controls_.closeHighlight, *controls_.musicHighlight, *controls_.infoHighlight,
@@ -39,7 +39,6 @@ FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host
     setWindowTitle(QStringLiteral("Quillfen Art Pack 01"));
     setWindowIcon(programIcon());
     setMouseTracking(true);
-    windowTwips_.setSize(design::windowWidth, design::windowHeight);
     connectHandlers();
     platform_.display.watch(*this, [this] { scaleChange_.displayChanged(); });
     connectKeyboard();
@@ -51,32 +50,41 @@ FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host
 
 FrmMain::~FrmMain() = default;
 
+// Each control is made at its design place, which it keeps, and joins the
+// list of placed controls.
 FrmMainControls FrmMain::createControls()
 {
     const DisplayScale& display = platform_.display;
     const QCursor hand = handPointer();
+    FrmMainControls c;
+    auto placed = [&c](auto* control) {
+        c.placed.emplace_back(control);
+        return control;
+    };
     auto picture = [&](QPointF at, const char* resource) {
-        auto* p = new Picture(this, display, at, pngPicture(QString::fromLatin1(resource)));
+        return placed(new Picture(this, display, at, pngPicture(QString::fromLatin1(resource))));
+    };
+    auto highlight = [&](QPointF at, const char* resource) {
+        Picture* p = picture(at, resource);
         p->hide();
         return p;
     };
     auto label = [&](const TwipRect& rect, const QCursor& pointer, const char* accessibleName = "") {
-        auto* l = new HotspotLabel(this, display, rect, pointer);
+        auto* l = placed(new HotspotLabel(this, display, rect, pointer));
         l->setAccessibleName(QString::fromUtf8(accessibleName));
         return l;
     };
     auto line = [&](int number) {
         const design::LineDesign& d = design::lines[number - 1];
-        return new LineControl(this, display, d.from, d.to, d.colour, d.penWidth);
+        return placed(new LineControl(this, display, d.from, d.to, d.colour, d.penWidth));
     };
 
     // Created from the back of the stacking order to the front: a later
     // sibling lies in front of an earlier one.
-    FrmMainControls c;
-    c.infoHighlight = picture(design::infoHighlight, ":/skin/hover-info.png");
+    c.infoHighlight = highlight(design::infoHighlight, ":/skin/hover-info.png");
     c.labels[4] = label(design::label5, hand, "Pack information");
-    c.musicHighlight = picture(design::musicHighlight, ":/skin/hover-music.png");
-    c.closeHighlight = picture(design::closeHighlight, ":/skin/hover-close.png");
+    c.musicHighlight = highlight(design::musicHighlight, ":/skin/hover-music.png");
+    c.closeHighlight = highlight(design::closeHighlight, ":/skin/hover-close.png");
     c.labels[7] = label(design::label8, notAvailablePointer(), "Music unavailable");
     c.sndOff = label(design::sndOff, hand, "Music off");
     c.sndOff->hide();
@@ -90,22 +98,22 @@ FrmMainControls FrmMain::createControls()
         c.lines[static_cast<std::size_t>(number - 1)] = line(number);
     c.labels[5] = label(design::label6, hand);
     c.labels[6] = label(design::label7, hand);
-    c.contactHighlight = picture(design::contactHighlight, ":/skin/hover-contact.png");
+    c.contactHighlight = highlight(design::contactHighlight, ":/skin/hover-contact.png");
     c.labels[8] = label(design::label9, hand, "Contact");
-    c.cd[0] = new Picture(this, display, design::disc, pngPicture(QStringLiteral(":/skin/disc-1.png")));
-    c.cd[1] = new Picture(this, display, design::disc, pngPicture(QStringLiteral(":/skin/disc-2.png")));
+    c.cd[0] = picture(design::disc, ":/skin/disc-1.png");
+    c.cd[1] = picture(design::disc, ":/skin/disc-2.png");
     c.lines[10] = line(11);
     c.lines[11] = line(12);
     c.animate = new Timer(this, design::animateInterval);
-    c.Text1 = new TextBox(this, display, design::text1, QStringLiteral("Text1"));
+    c.Text1 = placed(new TextBox(this, display, design::text1, QStringLiteral("Text1")));
     c.Text1->setReadOnly(true);
     // The focus rests here: a screen reader that lands on it says where it is.
     c.Text1->setAccessibleName(QStringLiteral("Art viewer, keyboard focus"));
     c.Text1->setAccessibleDescription(
         QStringLiteral("Nothing to type here; the artist buttons and the art area are in this window."));
-    c.File1 = new FileListBox(this, display, design::file1, platform_.folders);
+    c.File1 = placed(new FileListBox(this, display, design::file1));
     c.File1->hide();
-    c.txtASCIIborder = new ArtView(this, display, design::artArea);
+    c.txtASCIIborder = placed(new ArtView(this, display, design::artArea));
     c.txtASCIIborder->setAccessibleName(QStringLiteral("Art area"));
     c.Timer1 = new Timer(this, design::timer1Interval);
 
@@ -149,10 +157,7 @@ void FrmMain::connectHandlers()
     connectArtistHotspots();
     ArtView* artView = controls_.txtASCIIborder;
     connect(artView, &ArtView::gotFocus, this, [this] { artArea_.txtASCIIborder_GotFocus(); });
-    connect(artView, &ArtView::mouseMove, this, [this] {
-        keyboard_.pointerMoved();
-        hover_.reset();
-    });
+    connect(artView, &ArtView::mouseMove, this, pointerMove([this] { hover_.reset(); }));
     connect(artView, &ArtView::clicked, this, [this] {
         if (colourSchemes_)
             colourSchemes_->txtASCIIborder_Click();
@@ -164,10 +169,8 @@ void FrmMain::connectHandlers()
 void FrmMain::connectFunctionHotspots()
 {
     const auto showOnHover = [this](HotspotLabel& label, HoverPicture picture) {
-        connect(&label, &PointerControl::mouseMove, this, [this, picture] {
-            keyboard_.pointerMoved();
-            hover_.overFunction(picture);
-        });
+        connect(&label, &PointerControl::mouseMove, this,
+                pointerMove([this, picture] { hover_.overFunction(picture); }));
     };
     showOnHover(Label(4), HoverPicture::close);
     for (HotspotLabel* musicArea : {&Label(8), controls_.sndOn, controls_.sndOff})
@@ -188,17 +191,25 @@ void FrmMain::connectArtistHotspots()
     for (int hotspot = 0; hotspot < design::artistHotspotCount; ++hotspot) {
         HotspotLabel* label = &Label(design::artistHotspots[hotspot].label);
         connect(label, &PointerControl::mouseDown, this, [this, hotspot] { hover_.artistMouseDown(hotspot); });
-        connect(label, &PointerControl::mouseMove, this, [this, hotspot] {
-            keyboard_.pointerMoved();
-            hover_.artistMouseMove(hotspot);
-        });
+        connect(label, &PointerControl::mouseMove, this,
+                pointerMove([this, hotspot] { hover_.artistMouseMove(hotspot); }));
         connect(label, &PointerControl::mouseUp, this, [this, hotspot] { hover_.artistMouseUp(hotspot); });
-        const auto click = ArtistMenus::labelClick(design::artistHotspots[hotspot].label);
-        connect(label, &PointerControl::clicked, this, [this, click] {
+        connect(label, &PointerControl::clicked, this, [this, hotspot] {
             if (artistMenus_)
-                std::invoke(click, *artistMenus_);
+                artistMenus_->openArtistMenu(hotspot);
         });
     }
+}
+
+// Every pointer move over the window, its body or a control, comes through
+// here: the pointer takes the highlight back from the keyboard, then the
+// hover answers the move.
+std::function<void()> FrmMain::pointerMove(std::function<void()> hoverAnswer)
+{
+    return [this, hoverAnswer = std::move(hoverAnswer)] {
+        keyboard_.pointerMoved();
+        hoverAnswer();
+    };
 }
 
 // The menus and the behaviours that answer them come into being together,
@@ -262,7 +273,7 @@ void FrmMain::mousePressEvent(QMouseEvent* event)
 
 void FrmMain::mouseMoveEvent(QMouseEvent*)
 {
-    Form_MouseMove();
+    pointerMove([this] { Form_MouseMove(); })();
 }
 
 void FrmMain::mouseReleaseEvent(QMouseEvent*)
@@ -277,7 +288,6 @@ void FrmMain::Form_MouseDown(QPointF twips)
 
 void FrmMain::Form_MouseMove()
 {
-    keyboard_.pointerMoved();
     hover_.reset();
     drag_.follow();
 }

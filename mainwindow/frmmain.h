@@ -39,10 +39,11 @@ struct FrmMainHost {
 // hand-over from the splash window and closing.
 //
 // Where handlers live: the handler of a control's or menu item's event is a
-// member of the behaviour object that answers it, under the event's name
-// (ArtistMenus::Label6_Click, MusicSwitches::sndOn_Click); the window's own
-// events (Form_Load, Timer1_Timer, Label4_Click, Form_Unload, Form_Mouse*)
-// are members of FrmMain.
+// member of the behaviour object that answers it, mostly under the event's
+// name (MusicSwitches::sndOn_Click; the five artist labels' clicks are
+// ArtistMenus::openArtistMenu); the window's own events (Form_Load,
+// Timer1_Timer, Label4_Click, Form_Unload, Form_Mouse*) are members of
+// FrmMain.
 class FrmMain final : public QWidget {
     Q_OBJECT
 public:
@@ -53,7 +54,6 @@ public:
     void Timer1_Timer();
     void Label4_Click();
     void Form_Unload();
-    static bool fileExists(const std::string& path);
 
     // The behaviours. The menus and the behaviours that answer them exist
     // from the load handler until the window unloads; before and after,
@@ -103,6 +103,7 @@ private:
     void connectArtistHotspots();
     void connectFunctionHotspots();
     void connectKeyboard();
+    std::function<void()> pointerMove(std::function<void()> hoverAnswer);
     std::vector<KeyStop> keyStops();
     KeyActions keyActions();
     HotspotLabel* musicSwitchShown();

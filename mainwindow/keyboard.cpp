@@ -88,8 +88,10 @@ void FrmMain::connectKeyboard()
 
     std::vector<HotspotLabel*> labels(controls_.labels.begin(), controls_.labels.end());
     labels.insert(labels.end(), {controls_.sndOn, controls_.sndOff});
-    for (HotspotLabel* label : labels)
+    for (HotspotLabel* label : labels) {
+        label->setFocusSource([this, label] { return keyboard_.focusedLabel() == label; });
         connect(label, &HotspotLabel::focusRequested, this, [this, label] { keyboard_.focusOn(label); });
+    }
 }
 
 // Keys go to the keyboard's commands before Text1 or the focus chain sees

@@ -10,19 +10,20 @@ KeyboardHighlight::KeyboardHighlight(std::vector<KeyStop> stops, KeyActions acti
 
 bool KeyboardHighlight::keyPress(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
-    const KeyCommand command = keyCommand(key, modifiers);
+    const KeyAction action = keyAction(key, modifiers);
+    const KeyCommand command = action.command;
     if (command == KeyCommand::none || stopped_)
         return command != KeyCommand::none;
     const bool opens = command == KeyCommand::activate || command == KeyCommand::colourMenu ||
                        command == KeyCommand::copy;
     if (!(autoRepeat && opens))
-        run(command);
+        run(action);
     return true;
 }
 
-void KeyboardHighlight::run(KeyCommand command)
+void KeyboardHighlight::run(const KeyAction& action)
 {
-    switch (command) {
+    switch (action.command) {
     case KeyCommand::nextHotspot:
         return move(1);
     case KeyCommand::previousHotspot:
@@ -31,34 +32,16 @@ void KeyboardHighlight::run(KeyCommand command)
         return activate();
     case KeyCommand::dropHighlight:
         return drop();
-    case KeyCommand::lineUp:
-        return actions_.scroll(ArtScroll::lineUp);
-    case KeyCommand::lineDown:
-        return actions_.scroll(ArtScroll::lineDown);
-    case KeyCommand::pageUp:
-        return actions_.scroll(ArtScroll::pageUp);
-    case KeyCommand::pageDown:
-        return actions_.scroll(ArtScroll::pageDown);
-    case KeyCommand::top:
-        return actions_.scroll(ArtScroll::top);
-    case KeyCommand::bottom:
-        return actions_.scroll(ArtScroll::bottom);
-    case KeyCommand::left:
-        return actions_.scroll(ArtScroll::left);
-    case KeyCommand::right:
-        return actions_.scroll(ArtScroll::right);
+    case KeyCommand::scroll:
+        return actions_.scroll(action.step);
     case KeyCommand::colourMenu: {
         const OpenedByKey byKey(menus_);
         return actions_.colourMenu();
     }
     case KeyCommand::copy:
         return actions_.copy();
-    case KeyCommand::zoomIn:
-        return actions_.zoom(ArtZoomStep::in);
-    case KeyCommand::zoomOut:
-        return actions_.zoom(ArtZoomStep::out);
-    case KeyCommand::zoomReset:
-        return actions_.zoom(ArtZoomStep::reset);
+    case KeyCommand::zoom:
+        return actions_.zoom(action.zoom);
     case KeyCommand::none:
         return;
     }
@@ -80,20 +63,38 @@ void KeyboardHighlight::move(int direction)
     for (int tried = 0; tried < count; ++tried) {
         stop = (stop + direction + count) % count;
         if (offered(stop))
-            return moveTo(stop);
+            return moveTo(stop, focusedLabel());
     }
 }
 
-void KeyboardHighlight::moveTo(int stop)
+HotspotLabel* KeyboardHighlight::focusedLabel() const
 {
-    unfocusLabel();
+    return at_ ? stops_.at(static_cast<std::size_t>(*at_)).label() : nullptr;
+}
+
+// before: the label the highlight was on, as screen readers were last told.
+void KeyboardHighlight::moveTo(int stop, HotspotLabel* before)
+{
     at_ = stop;
     last_ = stop;
-    const KeyStop& here = stops_.at(static_cast<std::size_t>(stop));
-    here.highlight();
-    focusedLabel_ = here.label();
-    if (focusedLabel_)
-        focusedLabel_->setKeyboardFocused(true);
+    stops_.at(static_cast<std::size_t>(stop)).highlight();
+    reportFocus(before);
+}
+
+void KeyboardHighlight::leave()
+{
+    HotspotLabel* before = focusedLabel();
+    at_.reset();
+    reportFocus(before);
+}
+
+void KeyboardHighlight::reportFocus(HotspotLabel* before)
+{
+    HotspotLabel* now = focusedLabel();
+    if (before && before != now)
+        before->reportFocus(true);
+    if (now)
+        now->reportFocus(now != before);
 }
 
 void KeyboardHighlight::activate()
@@ -101,30 +102,29 @@ void KeyboardHighlight::activate()
     if (!at_ || !offered(*at_))
         return;
     const int stop = *at_;
+    HotspotLabel* before = focusedLabel();
     {
         const OpenedByKey byKey(menus_);
-        emit stops_.at(static_cast<std::size_t>(stop)).label()->clicked();
+        emit before->clicked();
     }
     // The click may have ended the program, or the pointer taken the
     // highlight while a menu was open. Otherwise the highlight shows again:
     // a music switch is replaced by the other one.
     if (!stopped_ && at_ == stop && offered(stop))
-        moveTo(stop);
+        moveTo(stop, before);
 }
 
 void KeyboardHighlight::drop()
 {
     if (!at_)
         return;
-    at_.reset();
-    unfocusLabel();
+    leave();
     actions_.clearHighlight();
 }
 
 void KeyboardHighlight::pointerMoved()
 {
-    at_.reset();
-    unfocusLabel();
+    leave();
 }
 
 void KeyboardHighlight::focusOn(const HotspotLabel* label)
@@ -133,20 +133,12 @@ void KeyboardHighlight::focusOn(const HotspotLabel* label)
         return;
     for (int stop = 0; stop < static_cast<int>(stops_.size()); ++stop) {
         if (offered(stop) && stops_[static_cast<std::size_t>(stop)].label() == label)
-            return moveTo(stop);
+            return moveTo(stop, focusedLabel());
     }
 }
 
 void KeyboardHighlight::stop()
 {
     stopped_ = true;
-    at_.reset();
-    unfocusLabel();
-}
-
-void KeyboardHighlight::unfocusLabel()
-{
-    if (focusedLabel_)
-        focusedLabel_->setKeyboardFocused(false);
-    focusedLabel_ = nullptr;
+    leave();
 }

@@ -30,9 +30,10 @@ struct KeyActions {
 
 // The keyboard on the main window: which hotspot the keyboard's highlight is
 // on, as a value kept here, and what each key does. Enter sends the
-// hotspot's click, so the click's own handler answers it. The hover feedback shows
-// the highlight and the hotspot's label reports it to screen readers as the
-// focus; the keyboard focus itself stays where it is.
+// hotspot's click, so the click's own handler answers it. The hover feedback
+// shows the highlight, and the hotspot's label, which asks focusedLabel,
+// reports it to screen readers as the focus; the keyboard focus itself stays
+// where it is.
 class KeyboardHighlight {
 public:
     // stops: in the order Tab goes through them.
@@ -53,21 +54,23 @@ public:
     std::optional<int> at() const { return at_; }
     // The stop the next Tab goes on from; none before the first.
     std::optional<int> last() const { return last_; }
+    // The label of the stop the highlight is on; nullptr while it is on none.
+    HotspotLabel* focusedLabel() const;
 
 private:
-    void run(KeyCommand command);
+    void run(const KeyAction& action);
     bool offered(int stop) const;
     void move(int direction);
-    void moveTo(int stop);
+    void moveTo(int stop, HotspotLabel* before);
+    void leave();
+    void reportFocus(HotspotLabel* before);
     void activate();
     void drop();
-    void unfocusLabel();
 
     std::vector<KeyStop> stops_;
     KeyActions actions_;
     PopupMenus& menus_;
     std::optional<int> at_;
     std::optional<int> last_;
-    HotspotLabel* focusedLabel_ = nullptr;
     bool stopped_ = false;
 };

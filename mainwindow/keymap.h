@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include "art/artview.h"
+
 // What a key does in the main window.
 enum class KeyCommand {
     none,
@@ -9,20 +11,17 @@ enum class KeyCommand {
     previousHotspot, // Shift+Tab
     activate,        // Enter, Space: what a click on the hotspot does
     dropHighlight,   // Escape
-    lineUp,
-    lineDown,
-    pageUp,
-    pageDown,
-    top,             // Home, Ctrl+Home
-    bottom,          // End, Ctrl+End
-    left,
-    right,
+    scroll,          // the arrows, Page Up and Down, Home, End: the key's scroll step
     colourMenu,      // the Menu key, Shift+F10
     copy,            // Ctrl+C, Ctrl+Insert
-    zoomIn,          // Ctrl+=, Ctrl++ (also the number pad's)
-    zoomOut,         // Ctrl+-
-    zoomReset,       // Ctrl+0: the display's own size
+    zoom,            // Ctrl+=, Ctrl++, Ctrl+-, Ctrl+0: the key's zoom step
 };
 
-// The command of a key with its modifiers (the keypad's flag aside).
-KeyCommand keyCommand(int key, Qt::KeyboardModifiers modifiers);
+struct KeyAction {
+    KeyCommand command = KeyCommand::none;
+    ArtScroll step{};                    // for KeyCommand::scroll
+    ArtZoomStep zoom = ArtZoomStep::reset; // for KeyCommand::zoom
+};
+
+// The action of a key with its modifiers (the keypad's flag aside).
+KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers);

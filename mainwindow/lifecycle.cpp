@@ -4,7 +4,6 @@
 #include "mainwindow/frmmain.h"
 
 #include "mainwindow/design.h"
-#include "platform/regularfile.h"
 #include "platform/timer.h"
 
 void FrmMain::Form_Load()
@@ -19,9 +18,9 @@ void FrmMain::Form_Load()
 
     music_.startAtLoad();
 
-    const std::string infoFile = packPath(design::infoFileName);
-    if (fileExists(infoFile))
-        artArea_.fillBox(infoFile);
+    // Without the information file, fillBox leaves the art area empty, as it
+    // does for any file it cannot read.
+    artArea_.fillBox(packPath(design::infoFileName));
 
     if (readyToShow_)
         handOver();
@@ -41,11 +40,6 @@ void FrmMain::handOver()
     if (host_.destroySplash)
         host_.destroySplash();
     show();
-}
-
-bool FrmMain::fileExists(const std::string& path)
-{
-    return isReadableRegularFile(path);
 }
 
 void FrmMain::Label4_Click()

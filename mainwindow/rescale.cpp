@@ -4,9 +4,13 @@
 #include "mainwindow/rescale.h"
 
 #include "art/artview.h"
+#include "platform/filelistbox.h"
 #include "platform/hotspotlabel.h"
 #include "platform/linecontrol.h"
 #include "platform/picture.h"
+#include "platform/textbox.h"
+
+#include <variant>
 
 void changeLIN(LineControl& x, const double& xchange, const double& ychange)
 {
@@ -57,15 +61,17 @@ void DisplayScaleAdaptation::resizeItAll()
 
     window_.setSize(static_cast<float>(window_.width() * fx), window_.height());
     window_.setSize(window_.width(), static_cast<float>(window_.height() * fy));
-    for (LineControl* line : controls_.lines)
-        changeLIN(*line, fx, fy);
-    changeTXT(*controls_.txtASCIIborder, fx, fy);
-    changeIMG(*controls_.cd[1], fx, fy);
-    changeIMG(*controls_.cd[0], fx, fy);
-    for (HotspotLabel* label : controls_.labels)
-        changeLBL(*label, fx, fy);
-    changeLBL(*controls_.sndOn, fx, fy);
-    changeLBL(*controls_.sndOff, fx, fy);
-    for (Picture* picture : controls_.highlights())
-        changeIMG(*picture, fx, fy);
+    // Each control by the change procedure of its kind. Text1 and File1 are
+    // never seen, so they keep their twips.
+    struct Change {
+        double h, v;
+        void operator()(LineControl* x) const { changeLIN(*x, h, v); }
+        void operator()(ArtView* x) const { changeTXT(*x, h, v); }
+        void operator()(HotspotLabel* x) const { changeLBL(*x, h, v); }
+        void operator()(Picture* x) const { changeIMG(*x, h, v); }
+        void operator()(TextBox*) const {}
+        void operator()(FileListBox*) const {}
+    };
+    for (const PlacedControl& control : controls_.placed)
+        std::visit(Change{fx, fy}, control);
 }

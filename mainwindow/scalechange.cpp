@@ -1,7 +1,30 @@
 #include "mainwindow/scalechange.h"
 
 #include "art/artview.h"
-#include "mainwindow/designplaces.h"
+#include "platform/filelistbox.h"
+#include "platform/hotspotlabel.h"
+#include "platform/linecontrol.h"
+#include "platform/picture.h"
+#include "platform/textbox.h"
+
+#include <variant>
+
+namespace {
+
+// Each control back at its design value in twips, applied in pixels of the
+// display's scale now: a line's end points, a picture's place (its size
+// follows the display), a box's place and size.
+struct PutAtDesignPlace {
+    void operator()(LineControl* x) const { x->putAtDesignPlace(); }
+    void operator()(Picture* x) const { x->putAtDesignPlace(); }
+    template <class Box>
+    void operator()(Box* x) const
+    {
+        x->twips().putAtDesignPlace();
+    }
+};
+
+} // namespace
 
 ScaleChange::ScaleChange(FrmMainControls& controls, WindowTwips& window, WindowDrag& drag,
                          const DisplayScale& display, DisplayScaleAdaptation& adaptation)
@@ -12,7 +35,9 @@ ScaleChange::ScaleChange(FrmMainControls& controls, WindowTwips& window, WindowD
 void ScaleChange::layOut()
 {
     const TwipsPerPixel now = display_.twipsPerPixel();
-    putAtDesignPlaces(controls_, window_);
+    window_.putAtDesignSize();
+    for (const PlacedControl& control : controls_.placed)
+        std::visit(PutAtDesignPlace{}, control);
     if (now.x != designTwipsPerPixel)
         adaptation_.resizeItAll();
     controls_.txtASCIIborder->scaleChanged();

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "platform/systemdpi.h"
 
@@ -15,12 +14,11 @@ class QWidget;
 // moves to a monitor of another scale or the scale setting changes. The
 // window keeps its pixel size (its layout follows the scale, not its size):
 // that is the answer to the first, and the size of the rectangle the
-// toolkit applies for the second. The new scale becomes the window's
-// (windowDotsPerInch), and changed runs. Elsewhere there are no such
-// messages.
+// toolkit applies for the second. changed is handed the new scale. Elsewhere
+// there are no such messages.
 class WindowDpiMessages {
 public:
-    WindowDpiMessages(QWidget& window, std::function<void()> changed);
+    WindowDpiMessages(QWidget& window, std::function<void(DotsPerInch)> changed);
     ~WindowDpiMessages();
     WindowDpiMessages(const WindowDpiMessages&) = delete;
     WindowDpiMessages& operator=(const WindowDpiMessages&) = delete;
@@ -30,7 +28,3 @@ public:
 private:
     std::unique_ptr<Filter> filter_;
 };
-
-// The scale the system last reported for the watched window; none before
-// the first report, and never where there are no such messages.
-std::optional<DotsPerInch> windowDotsPerInch();

@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/folderlister.h"
 #include "platform/twipgeometry.h"
 
 // A file list box that is never shown: pointed at a folder, it holds the
-// names of that folder's files in the lister's order.
+// names of that folder's files in listFiles' order (folderlister.h).
 class FileListBox final : public QWidget {
     Q_OBJECT
 public:
-    FileListBox(QWidget* parent, const DisplayScale& display, TwipRect rect, const FolderLister& lister);
+    FileListBox(QWidget* parent, const DisplayScale& display, TwipRect rect);
 
     // Lists the folder; false when it does not exist or cannot be listed,
     // and the list is then empty.
@@ -25,7 +24,6 @@ public:
     TwipGeometry& twips() { return twips_; }
 
 private:
-    const FolderLister& lister_;
     TwipGeometry twips_;
     std::string path_;
     std::vector<std::string> names_;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-std::optional<std::vector<std::string>> FolderLister::files(const std::string& folder) const
+std::optional<std::vector<std::string>> listFiles(const std::string& folder)
 {
     namespace fs = std::filesystem;
     std::error_code error;

@@ -11,10 +11,8 @@ HotspotLabel::HotspotLabel(QWidget* parent, const DisplayScale& display, TwipRec
     setCursor(pointer);
 }
 
-void HotspotLabel::setKeyboardFocused(bool focused)
+void HotspotLabel::reportFocus(bool changed)
 {
-    const bool changed = keyboardFocused_ != focused;
-    keyboardFocused_ = focused;
     if (changed) {
         QAccessible::State focusedState;
         focusedState.focused = true;
@@ -23,7 +21,7 @@ void HotspotLabel::setKeyboardFocused(bool focused)
     }
     // Said again when the keyboard comes back to the same hotspot, so a
     // screen reader speaks where it is.
-    if (focused) {
+    if (keyboardFocused()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }

@@ -6,10 +6,18 @@
 
 LineControl::LineControl(QWidget* parent, const DisplayScale& display, QPointF from, QPointF to,
                          ColourValue colour, int penWidth)
-    : QWidget(parent), display_(display), x1_(static_cast<float>(from.x())), y1_(static_cast<float>(from.y())),
-      x2_(static_cast<float>(to.x())), y2_(static_cast<float>(to.y())), colour_(colour), penWidth_(penWidth)
+    : QWidget(parent), display_(display), designFrom_(from), designTo_(to), colour_(colour), penWidth_(penWidth)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    putAtDesignPlace();
+}
+
+void LineControl::putAtDesignPlace()
+{
+    x1_ = static_cast<float>(designFrom_.x());
+    y1_ = static_cast<float>(designFrom_.y());
+    x2_ = static_cast<float>(designTo_.x());
+    y2_ = static_cast<float>(designTo_.y());
     apply();
 }
 

@@ -8,7 +8,8 @@
 
 // A straight segment between two points in twips, drawn with a solid pen of
 // a whole number of pixels. It takes no pointer events: they fall through
-// to whatever lies beneath.
+// to whatever lies beneath. The end points it was created with are its
+// design, which it can go back to.
 class LineControl final : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
     void setY1(float value);
     void setX2(float value);
     void setY2(float value);
+    void putAtDesignPlace();
 
     ColourValue borderColor() const { return colour_; }
     void setBorderColor(ColourValue colour);
@@ -38,6 +40,7 @@ private:
     void apply();
 
     const DisplayScale& display_;
+    QPointF designFrom_, designTo_;
     float x1_, y1_, x2_, y2_;
     ColourValue colour_;
     int penWidth_;

@@ -18,15 +18,15 @@ TwipRect naturalRect(TwipsPerPixel tpp, QPointF topLeft, const QPixmap& picture)
 }
 } // namespace
 
-Picture::Picture(QWidget* parent, const DisplayScale& display, QPointF topLeftTwips, const QPixmap& picture)
-    : PointerControl(parent, display, naturalRect(display.twipsPerPixel(), topLeftTwips, picture)),
-      picture_(picture)
+Picture::Picture(QWidget* parent, const DisplayScale& display, QPointF designTopLeft, const QPixmap& picture)
+    : PointerControl(parent, display, naturalRect(display.twipsPerPixel(), designTopLeft, picture)),
+      designTopLeft_(designTopLeft), picture_(picture)
 {
 }
 
-void Picture::setPlace(QPointF topLeftTwips)
+void Picture::putAtDesignPlace()
 {
-    twips().setRect(naturalRect(twips().twipsPerPixel(), topLeftTwips, picture_));
+    twips().setRect(naturalRect(twips().twipsPerPixel(), designTopLeft_, picture_));
 }
 
 void Picture::paintEvent(QPaintEvent*)

@@ -12,20 +12,22 @@
 QPixmap pngPicture(const QString& resource);
 
 // A picture control: it shows its picture at its own pixel size, so its size
-// in twips always follows the display; only its place is set.
+// in twips always follows the display; only its place is set. The place it
+// was created at is its design, which it can go back to.
 class Picture final : public PointerControl {
     Q_OBJECT
 public:
-    Picture(QWidget* parent, const DisplayScale& display, QPointF topLeftTwips, const QPixmap& picture);
+    Picture(QWidget* parent, const DisplayScale& display, QPointF designTopLeft, const QPixmap& picture);
 
     const QPixmap& picture() const { return picture_; }
-    // Puts the picture's top-left corner at a place in twips; its size in
-    // twips follows the display's scale now.
-    void setPlace(QPointF topLeftTwips);
+    // Puts the picture's top-left corner back at its design place in twips;
+    // its size in twips follows the display's scale now.
+    void putAtDesignPlace();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPointF designTopLeft_;
     QPixmap picture_;
 };

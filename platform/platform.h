@@ -4,10 +4,10 @@
 #include "platform/clipboard.h"
 #include "platform/cursor.h"
 #include "platform/displayscale.h"
-#include "platform/folderlister.h"
 #include "platform/messagebox.h"
 #include "platform/popupmenus.h"
 #include "platform/shell.h"
+#include "platform/systemmemory.h"
 #include "platform/windowsystem.h"
 
 // Every seam between the viewer and the desktop. The program wires in the Qt
@@ -19,7 +19,7 @@ struct Platform {
     MessageBox& messageBox;
     Beeper& beeper;
     PopupMenus& popupMenus;
-    FolderLister& folders;
     WindowSystem& windows;
     Clipboard& clipboard;
+    SystemMemory& memory;
 };

@@ -14,11 +14,10 @@
 #include <QWindow>
 
 #include "platform/scalewatch.h"
-#include "platform/systemdpi.h"
 
 TwipsPerPixel QtDisplay::twipsPerPixel() const
 {
-    if (const std::optional<DotsPerInch> dpi = systemDotsPerInch())
+    if (const std::optional<DotsPerInch> dpi = reported_ ? reported_ : systemDotsPerInch())
         return {static_cast<float>(1440.0 / dpi->x), static_cast<float>(1440.0 / dpi->y)};
     const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -31,7 +30,7 @@ void QtDisplay::watch(QWidget& window, std::function<void()> changed)
 {
     window_ = &window;
     // A child of the window: it goes with it.
-    new ScreenScaleWatch(window, std::move(changed));
+    new ScreenScaleWatch(window, std::move(changed), [this](DotsPerInch dpi) { reported_ = dpi; });
 }
 
 QPoint QtCursor::screenPos() const
@@ -123,7 +122,7 @@ QAction* QtPopupMenus::popup(QMenu& menu, QPoint screenPos)
     tieToOwnerWindow(menu);
     HeldKeyFilter heldKeys;
     menu.installEventFilter(&heldKeys);
-    if (openedByKey)
+    if (openedByKey())
         activateFirstItemWhenShown(menu);
     // A screen reader chooses an item by triggering it, which alone would
     // leave exec() waiting: any triggered item is the choice and closes the
@@ -141,5 +140,5 @@ QAction* QtPopupMenus::popup(QMenu& menu, QPoint screenPos)
 
 Platform QtPlatform::platform()
 {
-    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, folders_, windows_, clipboard_};
+    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, windows_, clipboard_, memory_};
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-// The real implementations of the platform seams, over Qt and the file system.
+// The real implementations of the platform seams, over Qt.
 
 #include <QPointer>
 #include <QWidget>
 
 #include "platform/platform.h"
+#include "platform/systemdpi.h"
 
 // The scale of the screen that shows the watched window (the primary screen
 // before one is watched), or the operating system's own setting where it has
-// one (systemdpi.h).
+// one (systemdpi.h), or, once the system has reported a scale for the
+// watched window (dpimessages.h), that one.
 class QtDisplay final : public DisplayScale {
 public:
     TwipsPerPixel twipsPerPixel() const override;
@@ -17,6 +19,7 @@ public:
 
 private:
     QPointer<QWidget> window_;
+    std::optional<DotsPerInch> reported_;
 };
 
 class QtCursor final : public Cursor {
@@ -68,7 +71,7 @@ private:
     QtMessageBox messageBox_;
     QtBeeper beeper_;
     QtPopupMenus popupMenus_;
-    FolderLister folders_;
     QtWindowSystem windows_;
     QtClipboard clipboard_;
+    SystemMemory memory_;
 };

@@ -24,8 +24,3 @@ RegularFile::~RegularFile()
 {
     close();
 }
-
-bool isReadableRegularFile(const std::string& path)
-{
-    return RegularFile::open(path).has_value();
-}

@@ -45,6 +45,3 @@ private:
     Handle handle_ = noHandle;
     std::uint64_t size_ = 0;
 };
-
-// True when path names a regular file that opens for reading.
-bool isReadableRegularFile(const std::string& path);

@@ -7,9 +7,13 @@
 
 #include "platform/dpimessages.h"
 
-ScreenScaleWatch::ScreenScaleWatch(QWidget& window, std::function<void()> changed)
+ScreenScaleWatch::ScreenScaleWatch(QWidget& window, std::function<void()> changed,
+                                   std::function<void(DotsPerInch)> reported)
     : QObject(&window), window_(&window), changed_(std::move(changed)),
-      messages_(std::make_unique<WindowDpiMessages>(window, [this] { changeLater(); }))
+      messages_(std::make_unique<WindowDpiMessages>(window, [this, reported = std::move(reported)](DotsPerInch dpi) {
+          reported(dpi);
+          changeLater();
+      }))
 {
     for (QScreen* screen : QGuiApplication::screens())
         watchScreen(screen);
@@ -47,7 +51,10 @@ void ScreenScaleWatch::changeLater()
 // when its window moves to another screen; the toolkit tells it nothing when
 // the dpi of its screen changes. The widgets are told as on a move, so their
 // fonts and the sizes the style derives from them (scroll bars, menus) are
-// those of a start at the new dpi.
+// those of a start at the new dpi. Qt has no public way to ask for this:
+// ScreenChangeInternal is the toolkit's own event (checked with Qt 6.4.2).
+// Should a later Qt drop it or stop re-resolving fonts on it, e2e_scalechange
+// fails: the window then differs from one started at the new dpi.
 void ScreenScaleWatch::refreshFonts()
 {
     if (!window_)

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/systemdpi.h"
+
 class QScreen;
 class WindowDpiMessages;
 
@@ -14,12 +16,12 @@ class WindowDpiMessages;
 // window's screen may have changed: a screen's logical dots per inch (on X11
 // the desktop's Xft/DPI setting), the window moving to another screen, a
 // screen coming or going; on Windows also the system's own messages
-// (dpimessages.h). Each one runs the change function. It is a child of the
-// window and ends with it.
+// (dpimessages.h), whose new scale goes to reported first. Each one runs the
+// change function. It is a child of the window and ends with it.
 class ScreenScaleWatch final : public QObject {
     Q_OBJECT
 public:
-    ScreenScaleWatch(QWidget& window, std::function<void()> changed);
+    ScreenScaleWatch(QWidget& window, std::function<void()> changed, std::function<void(DotsPerInch)> reported);
     ~ScreenScaleWatch() override;
 
 protected:

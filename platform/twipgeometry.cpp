@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-TwipGeometry::TwipGeometry(QWidget& widget, const DisplayScale& display, TwipRect rect)
-    : widget_(widget), display_(display), rect_(rect)
+TwipGeometry::TwipGeometry(QWidget& widget, const DisplayScale& display, TwipRect design)
+    : widget_(widget), display_(display), design_(design), rect_(design)
 {
     apply();
 }

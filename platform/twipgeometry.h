@@ -6,10 +6,12 @@
 class QWidget;
 
 // The place and size of a control in twips. Every change is applied to the
-// widget at once, in whole pixels of the display's current scale.
+// widget at once, in whole pixels of the display's current scale. The
+// rectangle it was created with is the control's design, which it can go
+// back to.
 class TwipGeometry {
 public:
-    TwipGeometry(QWidget& widget, const DisplayScale& display, TwipRect rect);
+    TwipGeometry(QWidget& widget, const DisplayScale& display, TwipRect design);
 
     const TwipRect& rect() const { return rect_; }
 
@@ -22,6 +24,7 @@ public:
     void setWidth(float value);
     void setHeight(float value);
     void setRect(const TwipRect& rect);
+    void putAtDesignPlace() { setRect(design_); }
 
     TwipsPerPixel twipsPerPixel() const { return display_.twipsPerPixel(); }
 
@@ -30,5 +33,6 @@ private:
 
     QWidget& widget_;
     const DisplayScale& display_;
+    TwipRect design_;
     TwipRect rect_;
 };

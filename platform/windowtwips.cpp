@@ -2,7 +2,11 @@
 
 #include <QWidget>
 
-WindowTwips::WindowTwips(QWidget& window, const DisplayScale& display) : window_(window), display_(display) {}
+WindowTwips::WindowTwips(QWidget& window, const DisplayScale& display, float designWidth, float designHeight)
+    : window_(window), display_(display), designWidth_(designWidth), designHeight_(designHeight)
+{
+    putAtDesignSize();
+}
 
 void WindowTwips::setSize(float width, float height)
 {

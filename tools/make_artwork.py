@@ -680,22 +680,20 @@ def render_splash(frame):
     px = img.load()
     draw_splash_backdrop(px)
     lx, ly = splash_logo_origin()
-    draw_block_logo(px, lx, ly, "QUILLFEN", SPLASH_LOGO_CELL,
-                    sweep_light(frame) if frame is not None else None)
+    draw_block_logo(px, lx, ly, "QUILLFEN", SPLASH_LOGO_CELL, sweep_light(frame))
     draw_centre_fade_bar(px, (20, 120, SPLASH_SIZE[0] - 40, 2))
     title = "Quillfen Art Pack 01"
     draw_text(px, (SPLASH_SIZE[0] - text_width(title, 2)) // 2, 90, title,
               lambda r: green(1.7 - 0.12 * r), scale=2, shadow=BLACK)
     draw_text(px, 14, 148, "orvelle art viewer", lambda r: gold(0.8), shadow=BLACK)
-    if frame is not None:
-        dots = "..."[: 1 + frame // 3]
-        draw_text(px, 192, 148, "loading" + dots, lambda r: green(1.3), shadow=BLACK)
-        draw_progress(px, frame)
+    dots = "..."[: 1 + frame // 3]
+    draw_text(px, 192, 148, "loading" + dots, lambda r: green(1.3), shadow=BLACK)
+    draw_progress(px, frame)
     return img
 
 
 def make_splash():
-    files = {"splash/back.png": png(render_splash(None))}
+    files = {}
     for frame in range(SPLASH_FRAMES):
         files[f"splash/frame-{frame}.png"] = png(render_splash(frame))
     return files

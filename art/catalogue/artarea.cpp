@@ -6,10 +6,14 @@
 #include "art/arttext.h"
 #include "art/unicodetext.h"
 #include "platform/clipboard.h"
+#include "platform/systemmemory.h"
 
 #include <utility>
 
-ArtArea::ArtArea(ArtView& txtASCIIborder, QWidget& focusTaker) : view_(txtASCIIborder), focusTaker_(focusTaker) {}
+ArtArea::ArtArea(ArtView& txtASCIIborder, QWidget& focusTaker, const SystemMemory& memory)
+    : view_(txtASCIIborder), focusTaker_(focusTaker), memory_(memory)
+{
+}
 
 const std::string& ArtArea::lineBuffer() const
 {
@@ -19,6 +23,13 @@ const std::string& ArtArea::lineBuffer() const
 
 void ArtArea::fillBox(const std::string& path)
 {
+    // The text shown goes before the new one is read, so the memory it holds
+    // counts as available.
+    std::optional<std::uint64_t> available = memory_.available();
+    if (available)
+        *available += lineBuffer().size();
+    if (artFileTooLarge(path, available))
+        return;
     // The old text goes first, so two large texts are never held at once.
     view_.setText(nullptr);
     lineBuffer_.reset();

@@ -6,15 +6,18 @@
 class ArtView;
 class Clipboard;
 class QWidget;
+class SystemMemory;
 
 // The art area txtASCIIborder: filled from a file through its line buffer,
 // and never keeping the focus.
 class ArtArea {
 public:
-    ArtArea(ArtView& txtASCIIborder, QWidget& focusTaker);
+    ArtArea(ArtView& txtASCIIborder, QWidget& focusTaker, const SystemMemory& memory);
 
     // Shows the text of the file at path; a file that cannot be read leaves
-    // the art area empty.
+    // the art area empty. A file too large for the memory available is
+    // refused before anything changes, silently as an unreadable file: the
+    // art shown stays.
     void fillBox(const std::string& path);
 
     void txtASCIIborder_GotFocus();
@@ -30,5 +33,6 @@ public:
 private:
     ArtView& view_;
     QWidget& focusTaker_;
+    const SystemMemory& memory_;
     std::shared_ptr<const std::string> lineBuffer_;
 };

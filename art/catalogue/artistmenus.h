@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,22 +16,6 @@ class QWidget;
 inline std::string artistShownName(const std::string& n, const std::string& m)
 {
     return m.empty() ? n : m;
-}
-
-// The artist hotspots' labels (Label1 ... Label9), hotspot 0 to 4 from left
-// to right: which label opens which artist's menu. The design's table of the
-// artist hotspots is checked against it when it is compiled.
-inline constexpr int artistLabels[] = {1, 6, 7, 3, 2};
-
-// The artist hotspot that a label opens; a compile error for a label that
-// is not an artist hotspot's.
-consteval int artistHotspotOfLabel(int label)
-{
-    for (int hotspot = 0; hotspot < static_cast<int>(std::size(artistLabels)); ++hotspot) {
-        if (artistLabels[hotspot] == label)
-            return hotspot;
-    }
-    throw "not an artist hotspot's label";
 }
 
 // What the art menu needs to know of one artist hotspot.
@@ -53,26 +36,10 @@ public:
     ArtistMenus(ArtMenu& menu, FileListBox& file1, ArtArea& artArea, QWidget& window, const Platform& platform,
                 std::string packFolder, std::vector<ArtistMenuPlace> places);
 
-    // The clicks on the artist hotspots' labels: each opens its artist's menu
-    // below the hotspot.
-    void Label1_Click() { openArtistMenu(artistHotspotOfLabel(1)); }
-    void Label6_Click() { openArtistMenu(artistHotspotOfLabel(6)); }
-    void Label7_Click() { openArtistMenu(artistHotspotOfLabel(7)); }
-    void Label3_Click() { openArtistMenu(artistHotspotOfLabel(3)); }
-    void Label2_Click() { openArtistMenu(artistHotspotOfLabel(2)); }
-    // The click handler of an artist hotspot's label; null for any other label.
-    using Click = void (ArtistMenus::*)();
-    static constexpr Click labelClick(int label)
-    {
-        switch (label) {
-        case 1: return &ArtistMenus::Label1_Click;
-        case 6: return &ArtistMenus::Label6_Click;
-        case 7: return &ArtistMenus::Label7_Click;
-        case 3: return &ArtistMenus::Label3_Click;
-        case 2: return &ArtistMenus::Label2_Click;
-        default: return nullptr;
-        }
-    }
+    // The click on an artist hotspot's label (Label1_Click, Label6_Click,
+    // Label7_Click, Label3_Click and Label2_Click, hotspots 0 to 4): opens
+    // the artist's menu below the hotspot.
+    void openArtistMenu(int hotspot);
     void mnuArt01_Click(int index);
 
     // Opens the art menu of the artist whose menu name is n (its folder in
@@ -89,7 +56,6 @@ public:
     std::int16_t selectedN() const { return selectedN_; }
 
 private:
-    void openArtistMenu(int hotspot);
     int listArtFiles(const std::string& n);
     void showNoArt(const std::string& n, const std::string& m);
 

@@ -8,6 +8,7 @@
 #include "art/arttext.h"
 #include "art/glyphpainter.h"
 #include "platform/colour.h"
+#include "platform/systemmemory.h"
 
 #include <QImage>
 #include <QPalette>
@@ -100,6 +101,9 @@ int main(int argc, char** argv)
         if (!problem.empty()) {
             return fail(problem);
         }
+    }
+    if (const auto tooLarge = artFileTooLarge(options.input, availableMemory())) {
+        return fail("too large to read (" + tooLarge->describe() + "): " + options.input);
     }
     const auto text = readArtText(options.input);
     if (!text) {

@@ -5,11 +5,6 @@
 
 class WindowDpiMessages::Filter {};
 
-WindowDpiMessages::WindowDpiMessages(QWidget&, std::function<void()>) {}
+WindowDpiMessages::WindowDpiMessages(QWidget&, std::function<void(DotsPerInch)>) {}
 
 WindowDpiMessages::~WindowDpiMessages() = default;
-
-std::optional<DotsPerInch> windowDotsPerInch()
-{
-    return std::nullopt;
-}

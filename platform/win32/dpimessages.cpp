@@ -13,8 +13,6 @@
 
 namespace {
 
-std::optional<DotsPerInch> reportedDpi;
-
 SIZE windowSize(HWND hwnd)
 {
     RECT rect{};
@@ -26,7 +24,7 @@ SIZE windowSize(HWND hwnd)
 
 class WindowDpiMessages::Filter final : public QAbstractNativeEventFilter {
 public:
-    Filter(QWidget& window, std::function<void()> changed) : window_(&window), changed_(std::move(changed)) {}
+    Filter(QWidget& window, std::function<void(DotsPerInch)> changed) : window_(&window), changed_(std::move(changed)) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override
     {
@@ -49,27 +47,26 @@ public:
     }
 
 private:
-    // The new scale is the window's from now on, and the suggested rectangle
-    // (its place keeps the point under the pointer where it was during a
-    // drag) gets the window's own size. The toolkit then goes on as usual:
-    // it takes note of the new screen and moves the window there. The
-    // layout follows once that is done.
+    // The suggested rectangle (its place keeps the point under the pointer
+    // where it was during a drag) gets the window's own size, and the new
+    // scale is handed on. The toolkit then goes on as usual: it takes note
+    // of the new screen and moves the window there. The layout follows once
+    // that is done.
     void dpiChanged(HWND hwnd, WPARAM wParam, RECT& suggested)
     {
-        const DotsPerInch dpi{LOWORD(wParam), HIWORD(wParam)};
-        if (dpi.x > 0 && dpi.y > 0)
-            reportedDpi = dpi;
         const SIZE size = windowSize(hwnd);
         suggested.right = suggested.left + size.cx;
         suggested.bottom = suggested.top + size.cy;
-        changed_();
+        const DotsPerInch dpi{LOWORD(wParam), HIWORD(wParam)};
+        if (dpi.x > 0 && dpi.y > 0)
+            changed_(dpi);
     }
 
     QPointer<QWidget> window_;
-    std::function<void()> changed_;
+    std::function<void(DotsPerInch)> changed_;
 };
 
-WindowDpiMessages::WindowDpiMessages(QWidget& window, std::function<void()> changed)
+WindowDpiMessages::WindowDpiMessages(QWidget& window, std::function<void(DotsPerInch)> changed)
     : filter_(std::make_unique<Filter>(window, std::move(changed)))
 {
     QCoreApplication::instance()->installNativeEventFilter(filter_.get());
@@ -79,9 +76,4 @@ WindowDpiMessages::~WindowDpiMessages()
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->removeNativeEventFilter(filter_.get());
-}
-
-std::optional<DotsPerInch> windowDotsPerInch()
-{
-    return reportedDpi;
 }

@@ -1,19 +1,14 @@
 // The screen's logical pixels per inch from the screen's device context: the
 // display-scale setting (96 at 100 %, 144 at 150 %). The program is aware of
 // each monitor's scale (its manifest says so), so Windows reports the true
-// setting instead of pretending 96 and stretching the window; once Windows
-// has reported another scale for the main window (WM_DPICHANGED), that one.
+// setting instead of pretending 96 and stretching the window.
 
 #include "platform/systemdpi.h"
-
-#include "platform/dpimessages.h"
 
 #include <windows.h>
 
 std::optional<DotsPerInch> systemDotsPerInch()
 {
-    if (const std::optional<DotsPerInch> window = windowDotsPerInch())
-        return window;
     HDC screen = ::GetDC(nullptr);
     if (!screen)
         return std::nullopt;

@@ -16,6 +16,7 @@
 #include "doubles/fakesoundengine.h"
 #include "mainwindow/frmmain.h"
 #include "music/soundlibrary.h"
+#include "platform/hotspotlabel.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ public:
     NestedMessageBox box;
     SoundLibrary sound{std::make_unique<FakeSoundEngine>()};
     QTemporaryDir pack;
-    Platform platform{fakes.display, fakes.cursor, fakes.shell, box, fakes.beeper, menus, fakes.folders, fakes.windows,
-                      fakes.clipboard};
+    Platform platform{fakes.display, fakes.cursor, fakes.shell, box, fakes.beeper, menus, fakes.windows,
+                      fakes.clipboard, fakes.memory};
     Application app{platform, sound, QFile::encodeName(pack.path()).toStdString()};
 };
 
@@ -136,7 +137,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(viewer.app.frmMain() && viewer.app.frmMain()->isVisible(), 10000);
         FrmMain* main = viewer.app.frmMain();
 
-        QCOMPARE(runProgramLoop([main] { main->artistMenus()->Label6_Click(); }), 0);
+        QCOMPARE(runProgramLoop([main] { emit main->Label(6).clicked(); }), 0);
         const std::optional<bool>& loadedOnReturn =
             withArt ? viewer.menus.mainLoadedOnReturn : viewer.box.mainLoadedOnReturn;
         QVERIFY2(loadedOnReturn.has_value(), "the menu or box was not opened");

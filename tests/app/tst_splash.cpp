@@ -18,13 +18,16 @@ int enabledElement(FrmLoad& splash)
     return forwards ? 0 : 1;
 }
 
-// The frame's label holds that frame's picture, at the frame's size.
-bool showsItsPicture(FrmLoad& splash, int frame)
+// The frame the window shows, as its pixels tell; -1 for none of the seven.
+int shownFrame(FrmLoad& splash)
 {
-    const QImage shown = splash.picture(frame).toImage();
-    const QImage picture(QStringLiteral(":/splash/frame-%1.png").arg(frame));
-    return !shown.isNull() && shown.size() == QSize(362, 173) &&
-           shown.convertToFormat(QImage::Format_RGB32) == picture.convertToFormat(QImage::Format_RGB32);
+    const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int frame = 0; frame < FrmLoad::frameCount; ++frame) {
+        const QImage picture(QStringLiteral(":/splash/frame-%1.png").arg(frame));
+        if (shown == picture.convertToFormat(QImage::Format_RGB32))
+            return frame;
+    }
+    return -1;
 }
 
 // The handler the platform would call: the enabled element's.
@@ -44,38 +47,24 @@ private slots:
         splash.Form_Load();
         QCOMPARE(splash.size(), QSize(362, 173));
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(splash.timer2Count(), 2);
         QVERIFY(splash.Timer1().isEnabled());
         QCOMPARE(enabledElement(splash), 0);
         QCOMPARE(splash.Timer2(1).interval(), 150);
-        QCOMPARE(splash.backFrame(), 0);
-        QCOMPARE(splash.frontFrame(), 0);
-        for (int frame = 0; frame < FrmLoad::frameCount; ++frame)
-            QCOMPARE(splash.frameGeometry(frame), QRect(0, 0, 362, 173));
-        const std::array<int, FrmLoad::frameCount> backToFront{1, 2, 3, 4, 5, 6, 0};
-        QCOMPARE(splash.backToFront(), backToFront);
-        // No child widgets: the window draws its frames itself.
-        QVERIFY(splash.findChildren<QWidget*>().isEmpty());
+        QCOMPARE(shownFrame(splash), 0);
     }
 
-    // Frames are decoded as they first come to the front; the one in front
-    // always shows its own picture, from the first appearance on.
+    // What the window shows, tick by tick: the end frames twice in a row.
     void framesPlayBackAndForth()
     {
         FrmLoad splash({});
         splash.Form_Load();
-        QVERIFY(showsItsPicture(splash, 0));
         const QList<int> cycle = {0, 1, 2, 3, 4, 5, 6, 6, 5, 4, 3, 2, 1, 0};
         QList<int> seen;
         for (int step = 0; step < 2 * cycle.size(); ++step) {
             tick(splash);
             QVERIFY2(enabledElement(splash) != -1, "exactly one Timer2 element is enabled");
             QVERIFY(splash.backFrame() >= 0 && splash.backFrame() <= 6);
-            seen << splash.frontFrame();
-            QVERIFY(showsItsPicture(splash, splash.frontFrame()));
-            // What the window draws is that frame.
-            QCOMPARE(splash.grab().toImage().convertToFormat(QImage::Format_RGB32),
-                     splash.picture(splash.frontFrame()).toImage().convertToFormat(QImage::Format_RGB32));
+            seen << shownFrame(splash);
         }
         QCOMPARE(seen, cycle + cycle);
     }

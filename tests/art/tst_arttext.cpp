@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -38,6 +39,7 @@ private slots:
     void pathIsRawBytes();
     void anyBytesSurvive();
     void longSingleLine();
+    void aFileTooLargeForTheMemoryIsRefused();
 
 private:
     std::string path(const char* name) const { return (dir_.path() + '/' + name).toStdString(); }
@@ -146,6 +148,27 @@ void TestArtText::longSingleLine()
     const auto read = readArtText(path("long.txt"));
     QVERIFY(read);
     QVERIFY(*read == line.toStdString());
+}
+
+// The rule, with the memory given: a file fits exactly up to its need.
+void TestArtText::aFileTooLargeForTheMemoryIsRefused()
+{
+    const std::string file = path("art.asc");
+    writeFile(file, QByteArray(1000, 'x'));
+    const std::uint64_t need = artTextMemoryNeed(1000);
+    QVERIFY(need > 3 * 1000);
+    QVERIFY(!artFileTooLarge(file, need));
+    const auto refused = artFileTooLarge(file, need - 1);
+    QVERIFY(refused);
+    QCOMPARE(refused->need, need);
+    QCOMPARE(refused->available, need - 1);
+    QVERIFY(refused->describe().find("MiB are available") != std::string::npos);
+    // No figure from the system: any file is taken.
+    QVERIFY(!artFileTooLarge(file, std::nullopt));
+    // A file that cannot be opened is left to the reading, which fails.
+    QVERIFY(!artFileTooLarge(path("missing.asc"), 0));
+    // The need of a size near the largest does not wrap round to a small one.
+    QVERIFY(artTextMemoryNeed(UINT64_MAX) >= UINT64_MAX / 3);
 }
 
 QTEST_GUILESS_MAIN(TestArtText)

@@ -1,9 +1,14 @@
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+#include <utility>
+
 #include "doubles/nonregularfiles.h"
+#include "platform/systemmemory.h"
 
 namespace {
 
@@ -44,6 +49,7 @@ private slots:
     void artRenderPaintsTheWholeText();
     void toolsRefuseWhatTheyCannotRead_data();
     void toolsRefuseWhatTheyCannotRead();
+    void toolsRefuseAFileTooLargeForTheMemory();
 
 private:
     QTemporaryDir dir_;
@@ -120,6 +126,31 @@ void TestArtTools::toolsRefuseWhatTheyCannotRead()
     QVERIFY(result.exitCode > 0);
     QVERIFY(!result.err.isEmpty());
     QVERIFY(result.out.isEmpty());
+}
+
+// A sparse file larger than the memory available takes no room on disk; the
+// tools refuse it at once, before reading a byte.
+void TestArtTools::toolsRefuseAFileTooLargeForTheMemory()
+{
+    const std::optional<std::uint64_t> available = availableMemory();
+    if (!available)
+        QSKIP("the system reports no memory available");
+    QFile huge(dir_.filePath("huge.asc"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    if (!huge.resize(static_cast<qint64>(*available + (1 << 20))))
+        QSKIP("the file system holds no sparse file that large");
+    huge.close();
+    const QString png = outputDir_.filePath("huge.png");
+    for (const auto& [tool, arguments] : {std::pair{QString(ART_TEXT_TOOL), QStringList{huge.fileName()}},
+                                          std::pair{QString(ART_RENDER_TOOL), QStringList{huge.fileName(), png}}}) {
+        const Run result = run(tool, arguments);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains("too large to read") && result.err.contains("MiB are available"),
+                 result.err.constData());
+        QVERIFY(result.out.isEmpty());
+        QVERIFY(!QFile::exists(png));
+    }
+    QVERIFY(huge.remove());
 }
 
 QTEST_GUILESS_MAIN(TestArtTools)

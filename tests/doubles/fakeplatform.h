@@ -9,8 +9,8 @@
 #include "platform/platform.h"
 #include "platform/qtseams.h"
 
-// Test doubles for every desktop seam; the folder listing is the real one,
-// since tests can lay out folders of their own.
+// Test doubles for every desktop seam. Folders are listed from the file
+// system itself: tests lay out folders of their own.
 
 struct FakeDisplay final : DisplayScale {
     TwipsPerPixel value; // the design's scale
@@ -66,7 +66,7 @@ struct FakePopupMenus final : PopupMenus {
         QStringList captions;
         for (QAction* action : menu.actions())
             captions << action->text();
-        shown.push_back({captions, screenPos, openedByKey});
+        shown.push_back({captions, screenPos, openedByKey()});
         return choose ? choose(menu) : nullptr;
     }
 
@@ -101,6 +101,12 @@ struct FakeWindowSystem final : WindowSystem {
     }
 };
 
+// Memory as much as a test says; by default no figure, so any file is taken.
+struct FakeMemory final : SystemMemory {
+    std::optional<std::uint64_t> value;
+    std::optional<std::uint64_t> available() const override { return value; }
+};
+
 struct FakePlatform {
     FakeDisplay display;
     FakeCursor cursor;
@@ -108,13 +114,13 @@ struct FakePlatform {
     FakeMessageBox messageBox;
     FakeBeeper beeper;
     FakePopupMenus popupMenus;
-    FolderLister folders;
     FakeWindowSystem windows;
 
     FakeClipboard clipboard;
+    FakeMemory memory;
 
     Platform platform()
     {
-        return {display, cursor, shell, messageBox, beeper, popupMenus, folders, windows, clipboard};
+        return {display, cursor, shell, messageBox, beeper, popupMenus, windows, clipboard, memory};
     }
 };

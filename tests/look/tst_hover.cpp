@@ -4,6 +4,7 @@
 
 #include "art/artview.h"
 #include "doubles/mainwindowfixture.h"
+#include "mainwindow/design.h"
 #include "platform/hotspotlabel.h"
 #include "platform/linecontrol.h"
 #include "platform/picture.h"
@@ -85,7 +86,7 @@ private slots:
         MainWindowFixture fixture;
         FrmMain& w = fixture.load();
         for (int hotspot = 0; hotspot < 5; ++hotspot) {
-            moveOver(w.Label(artistLabels[hotspot]));
+            moveOver(w.Label(design::artistHotspots[hotspot].label));
             QCOMPARE(lineColours(w), allNormalExcept(hotspot, Colours::white));
         }
     }

@@ -1,4 +1,4 @@
-// The main window from the keyboard: the key map, Tab's round of the
+// The main window from the keyboard: what each key does, Tab's round of the
 // hotspots and the highlight it shows, Enter through the click handlers,
 // the art area scrolled and copied, the colour menu, and what screen readers
 // are told. Keys go where the real ones go: to Text1, which holds the focus.
@@ -9,12 +9,9 @@
 
 #include "art/artview.h"
 #include "doubles/mainwindowfixture.h"
-#include "mainwindow/keymap.h"
 #include "platform/hotspotlabel.h"
 #include "platform/picture.h"
 #include "platform/textbox.h"
-
-Q_DECLARE_METATYPE(KeyCommand)
 
 namespace {
 
@@ -74,51 +71,59 @@ QByteArray longArt(int lines, int columns)
 class TestKeyboard : public QObject {
     Q_OBJECT
 private slots:
-    void keyMap_data()
+    // Keys and combinations without a command: nothing moves, opens,
+    // scrolls or is copied.
+    void keysWithoutACommandDoNothing_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<KeyCommand>("command");
         const Qt::KeyboardModifiers none = Qt::NoModifier;
-        const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
         const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << none << KeyCommand::nextHotspot;
-        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << shift << KeyCommand::previousHotspot;
-        QTest::newRow("Return") << int(Qt::Key_Return) << none << KeyCommand::activate;
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << KeyCommand::activate;
-        QTest::newRow("Space") << int(Qt::Key_Space) << none << KeyCommand::activate;
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << none << KeyCommand::dropHighlight;
-        QTest::newRow("Up") << int(Qt::Key_Up) << none << KeyCommand::lineUp;
-        QTest::newRow("keypad Down") << int(Qt::Key_Down) << keypad << KeyCommand::lineDown;
-        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << KeyCommand::pageUp;
-        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << KeyCommand::pageDown;
-        QTest::newRow("Home") << int(Qt::Key_Home) << none << KeyCommand::top;
-        QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << ctrl << KeyCommand::top;
-        QTest::newRow("End") << int(Qt::Key_End) << none << KeyCommand::bottom;
-        QTest::newRow("Ctrl+End") << int(Qt::Key_End) << ctrl << KeyCommand::bottom;
-        QTest::newRow("Left") << int(Qt::Key_Left) << none << KeyCommand::left;
-        QTest::newRow("Right") << int(Qt::Key_Right) << none << KeyCommand::right;
-        QTest::newRow("Menu") << int(Qt::Key_Menu) << none << KeyCommand::colourMenu;
-        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << shift << KeyCommand::colourMenu;
-        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << KeyCommand::copy;
-        QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << ctrl << KeyCommand::copy;
-        // Keys and combinations that do nothing.
-        QTest::newRow("C") << int(Qt::Key_C) << none << KeyCommand::none;
-        QTest::newRow("F10") << int(Qt::Key_F10) << none << KeyCommand::none;
-        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << KeyCommand::none;
-        QTest::newRow("Ctrl+Shift+C") << int(Qt::Key_C) << (ctrl | shift) << KeyCommand::none;
-        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier)
-                                    << KeyCommand::none;
-        QTest::newRow("Insert") << int(Qt::Key_Insert) << none << KeyCommand::none;
+        QTest::newRow("C") << int(Qt::Key_C) << none;
+        QTest::newRow("F10") << int(Qt::Key_F10) << none;
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl;
+        QTest::newRow("Ctrl+Shift+C") << int(Qt::Key_C) << (ctrl | Qt::ShiftModifier);
+        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Insert") << int(Qt::Key_Insert) << none;
+        QTest::newRow("Ctrl+Down") << int(Qt::Key_Down) << ctrl;
     }
 
-    void keyMap()
+    void keysWithoutACommandDoNothing()
     {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        QFETCH(KeyCommand, command);
-        QCOMPARE(keyCommand(key, modifiers), command);
+        MainWindowFixture fixture;
+        fixture.writeFile("quillfen.nfo", longArt(300, 200));
+        FrmMain& w = shownWindow(fixture);
+        press(w, Qt::Key_Tab); // the highlight on Zorrid-, whose folder is missing
+        press(w, key, modifiers);
+        QCOMPARE(focusedLabel(w), 1);
+        QCOMPARE(w.txtASCIIborder().verticalScrollBar()->value(), 0);
+        QCOMPARE(w.txtASCIIborder().horizontalScrollBar()->value(), 0);
+        QVERIFY(fixture.fakes.popupMenus.shown.empty());
+        QVERIFY(fixture.fakes.messageBox.shown.empty());
+        QCOMPARE(fixture.fakes.clipboard.copies, 0);
+    }
+
+    // However the keyboard sends Shift+Tab, it goes back.
+    void shiftTabGoesBack_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Backtab with Shift") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Backtab alone") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::NoModifier);
+        QTest::newRow("Tab with Shift") << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    }
+
+    void shiftTabGoesBack()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        MainWindowFixture fixture;
+        FrmMain& w = shownWindow(fixture);
+        tabRound(w, Qt::Key_Tab, 3);
+        press(w, key, modifiers);
+        QCOMPARE(focusedLabel(w), 6);
     }
 
     void tabGoesRoundTheHotspotsInOrderBothWays()
@@ -218,7 +223,7 @@ private slots:
         QCOMPARE(w.artistMenus()->selectedN(), 1);
         // The highlight stays on the hotspot, as no pointer moved.
         QCOMPARE(w.hover().lineLook(1), LineLook::hover);
-        QVERIFY(!fixture.fakes.popupMenus.openedByKey);
+        QVERIFY(!fixture.fakes.popupMenus.openedByKey());
     }
 
     void enterAndSpaceOnTheFunctionHotspotsDoWhatTheirClicksDo()
@@ -327,7 +332,7 @@ private slots:
         const int page = lines.pageStep();
         const int last = lines.maximum();
         const Step steps[] = {
-            {Qt::Key_PageDown, Qt::NoModifier, page, 0}, {Qt::Key_Down, Qt::NoModifier, page + 1, 0},
+            {Qt::Key_PageDown, Qt::NoModifier, page, 0}, {Qt::Key_Down, Qt::KeypadModifier, page + 1, 0},
             {Qt::Key_Up, Qt::NoModifier, page, 0},       {Qt::Key_PageUp, Qt::NoModifier, 0, 0},
             {Qt::Key_Up, Qt::NoModifier, 0, 0},          {Qt::Key_End, Qt::NoModifier, last, 0},
             {Qt::Key_PageDown, Qt::NoModifier, last, 0}, {Qt::Key_Home, Qt::NoModifier, 0, 0},

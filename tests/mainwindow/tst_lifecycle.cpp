@@ -107,18 +107,6 @@ private slots:
         QCOMPARE(fixture.splashDestroyed, 1);
     }
 
-    void fileExistsTellsWhetherAFileOpens()
-    {
-        MainWindowFixture fixture;
-        fixture.writeFile("here.nfo", "x");
-        fixture.writeFile("empty.nfo", "");
-        QVERIFY(FrmMain::fileExists(fixture.path("here.nfo")));
-        QVERIFY(FrmMain::fileExists(fixture.path("empty.nfo")));
-        QVERIFY(!FrmMain::fileExists(fixture.path("missing.nfo")));
-        QVERIFY(!FrmMain::fileExists(""));
-        QVERIFY(!FrmMain::fileExists(fixture.path("missing/deeper.nfo")));
-    }
-
     void closingUnloadsAndEndsTheProgram()
     {
         MainWindowFixture fixture;

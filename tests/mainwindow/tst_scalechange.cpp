@@ -68,7 +68,7 @@ void makeChoices(MainWindowFixture& fixture)
 {
     FrmMain& w = fixture.window();
     fixture.fakes.popupMenus.chooseIndex(1);
-    w.artistMenus()->Label6_Click();
+    emit w.Label(6).clicked();
     fixture.fakes.popupMenus.choose = nullptr;
     w.colourSchemes()->mnuWhite_Click();
     w.music().sndOff_Click();

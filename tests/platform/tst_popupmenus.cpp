@@ -43,7 +43,7 @@ private slots:
         QAction* one = menu.addAction(QStringLiteral("one"));
         menu.addAction(QStringLiteral("two"));
         QtPopupMenus popups;
-        popups.openedByKey = true;
+        const OpenedByKey byKey(popups);
         QAction* activeWhenShown = nullptr;
         bool openAfterRepeat = false;
         QTimer::singleShot(50, &menu, [&] {

@@ -58,14 +58,14 @@ private slots:
     void regularFilesAreReadable()
     {
         QFETCH(QByteArray, name);
-        QVERIFY(isReadableRegularFile(path(name.constData())));
+        QVERIFY(RegularFile::open(path(name.constData())).has_value());
     }
 
     void missingPathsAreNotReadable()
     {
-        QVERIFY(!isReadableRegularFile(""));
-        QVERIFY(!isReadableRegularFile(path("missing.txt")));
-        QVERIFY(!isReadableRegularFile(path("art.txt/below")));
+        QVERIFY(!RegularFile::open("").has_value());
+        QVERIFY(!RegularFile::open(path("missing.txt")).has_value());
+        QVERIFY(!RegularFile::open(path("art.txt/below")).has_value());
     }
 
     // A FIFO would make a plain open() wait for a writer for ever; the test
@@ -76,7 +76,7 @@ private slots:
         const auto files = makeNonRegularFiles(path("special"));
         QVERIFY(!files.empty());
         for (const NonRegularFile& file : files) {
-            QVERIFY2(!isReadableRegularFile(file.path), file.what.c_str());
+            QVERIFY2(!RegularFile::open(file.path).has_value(), file.what.c_str());
             QVERIFY2(!RegularFile::open(file.path, RegularFile::Access::sequential), file.what.c_str());
         }
     }

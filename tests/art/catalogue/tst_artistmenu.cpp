@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "art/artview.h"
+#include "art/arttext.h"
 #include "doubles/mainwindowfixture.h"
 #include "mainwindow/menus.h"
 #include "platform/hotspotlabel.h"
@@ -42,35 +43,40 @@ private slots:
             fixture.writeFile(std::string("kettro/") + name, "art");
         fixture.makeFolder("kettro/folder.asc");
         FrmMain& w = fixture.load();
-        w.artistMenus()->Label6_Click();
+        emit w.Label(6).clicked();
         QCOMPARE(lastMenu(fixture), (QStringList{"", "A", "b", "x.asc"}));
         QCOMPARE(w.menus()->art().mnuArt01(1).tag, fixture.path("kettro/A.nfo"));
         QCOMPARE(w.artistMenus()->showingArtist(), std::string("Kettro"));
     }
 
     // A click on each hotspot's label, through the window's wiring, opens
-    // that artist's menu below the hotspot.
+    // that artist's menu below the hotspot; after rescaling, at the same
+    // pixels.
     void eachHotspotOpensItsArtistsMenuBelowIt_data()
     {
+        QTest::addColumn<float>("twipsPerPixel");
         QTest::addColumn<int>("label");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("menuName");
         QTest::addColumn<QPoint>("corner");
         // Twips (1035, 2325) ... at 15 twips per pixel.
-        QTest::newRow("Zorrid-") << 1 << "zorrid" << "zorrid" << QPoint(69, 155);
-        QTest::newRow("Kettro") << 6 << "kettro" << "Kettro" << QPoint(157, 155);
-        QTest::newRow("vEnDrak") << 7 << "vendrak" << "vEnDrak" << QPoint(226, 155);
-        QTest::newRow("Flannock") << 3 << "flannock" << "Flannock" << QPoint(337, 155);
-        QTest::newRow("qvt") << 2 << "qvt" << "qvt" << QPoint(416, 155);
+        QTest::newRow("Zorrid-") << 15.f << 1 << "zorrid" << "zorrid" << QPoint(69, 155);
+        QTest::newRow("Kettro") << 15.f << 6 << "kettro" << "Kettro" << QPoint(157, 155);
+        QTest::newRow("vEnDrak") << 15.f << 7 << "vendrak" << "vEnDrak" << QPoint(226, 155);
+        QTest::newRow("Flannock") << 15.f << 3 << "flannock" << "Flannock" << QPoint(337, 155);
+        QTest::newRow("qvt") << 15.f << 2 << "qvt" << "qvt" << QPoint(416, 155);
+        QTest::newRow("Zorrid- at 120 dpi") << 12.f << 1 << "zorrid" << "zorrid" << QPoint(69, 155);
+        QTest::newRow("qvt at 144 dpi") << 10.f << 2 << "qvt" << "qvt" << QPoint(416, 155);
     }
 
     void eachHotspotOpensItsArtistsMenuBelowIt()
     {
+        QFETCH(float, twipsPerPixel);
         QFETCH(int, label);
         QFETCH(QString, folder);
         QFETCH(QString, menuName);
         QFETCH(QPoint, corner);
-        MainWindowFixture fixture;
+        MainWindowFixture fixture({twipsPerPixel, twipsPerPixel});
         for (const char* each : {"zorrid", "kettro", "vendrak", "flannock", "qvt"})
             fixture.writeFile(std::string(each) + "/by-" + each + ".asc", "art");
         FrmMain& w = fixture.load();
@@ -115,20 +121,20 @@ private slots:
         FrmMain& w = fixture.load();
 
         fixture.fakes.popupMenus.chooseIndex(1);
-        w.artistMenus()->Label6_Click();
+        emit w.Label(6).clicked();
         QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("second\r\nline"));
         QCOMPARE(w.artistMenus()->selectedN(), 1);
         QCOMPARE(w.artistMenus()->curNfo(), std::string("Kettro"));
 
         fixture.fakes.popupMenus.choose = nullptr;
-        w.artistMenus()->Label6_Click();
+        emit w.Label(6).clicked();
         QCOMPARE(lastMenu(fixture), (QStringList{"one", mark + "two"}));
-        w.artistMenus()->Label7_Click();
+        emit w.Label(7).clicked();
         QCOMPARE(lastMenu(fixture), QStringList{"v"});
         // Showing the information keeps the record of the last choice.
         w.packInfo().Label5_Click();
         QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("info"));
-        w.artistMenus()->Label6_Click();
+        emit w.Label(6).clicked();
         QCOMPARE(lastMenu(fixture), (QStringList{"one", mark + "two"}));
         QCOMPARE(w.artistMenus()->showingArtist(), std::string("Kettro"));
     }
@@ -139,9 +145,9 @@ private slots:
         fixture.makeFolder("kettro");
         fixture.writeFile("vendrak/notes.txt", "no art");
         FrmMain& w = fixture.load();
-        w.artistMenus()->Label1_Click();
-        w.artistMenus()->Label6_Click();
-        w.artistMenus()->Label7_Click();
+        emit w.Label(1).clicked();
+        emit w.Label(6).clicked();
+        emit w.Label(7).clicked();
         const auto& shown = fixture.fakes.messageBox.shown;
         QCOMPARE(shown.size(), std::size_t{3});
         QCOMPARE(shown[0].text, QStringLiteral("No art found for Zorrid-."));
@@ -158,8 +164,8 @@ private slots:
             fixture.writeFile(std::string("flannock/") + name, "x");
         fixture.writeFile("qvt/q.nfo", "x");
         FrmMain& w = fixture.load();
-        w.artistMenus()->Label3_Click();
-        w.artistMenus()->Label2_Click();
+        emit w.Label(3).clicked();
+        emit w.Label(2).clicked();
         QCOMPARE(lastMenu(fixture), QStringList{"q"});
         QCOMPARE(w.menus()->art().artItemCount(), 1);
     }
@@ -171,7 +177,7 @@ private slots:
         fixture.writeFile("qvt/" + oddName, "bytes\xB0\xB1\xB2");
         FrmMain& w = fixture.load();
         fixture.fakes.popupMenus.chooseIndex(0);
-        w.artistMenus()->Label2_Click();
+        emit w.Label(2).clicked();
         // An "&" is not an access key: the menu shows it doubled for Qt.
         QVERIFY(lastMenu(fixture).front().contains(QStringLiteral("&&")));
         QCOMPARE(w.menus()->art().mnuArt01(0).tag, fixture.path("qvt/" + oddName));
@@ -188,11 +194,35 @@ private slots:
             fixture.removeFile("zorrid/gone.asc");
             return menu.actions().value(0);
         };
-        w.artistMenus()->Label1_Click();
+        emit w.Label(1).clicked();
         QVERIFY(w.txtASCIIborder().text().empty());
         QCOMPARE(w.artistMenus()->selectedN(), 0);
         QCOMPARE(w.artistMenus()->curNfo(), std::string("zorrid"));
         QVERIFY(fixture.fakes.messageBox.shown.empty());
+    }
+
+    // A file whose need exceeds the memory available is refused before
+    // anything changes: the art shown stays, no message, the choice is
+    // recorded as for a file that cannot be read. The text shown counts as
+    // available, since it goes before the new one is read.
+    void aFileTooLargeForTheMemoryKeepsTheArtShown()
+    {
+        MainWindowFixture fixture;
+        fixture.writeFile("quillfen.nfo", "info");
+        fixture.writeFile("kettro/big.asc", QByteArray(1000, '\xB1'));
+        FrmMain& w = fixture.load();
+        const std::uint64_t need = artTextMemoryNeed(1000);
+        fixture.fakes.memory.value = need - 4 - 1;
+        fixture.fakes.popupMenus.chooseIndex(0);
+        emit w.Label(6).clicked();
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray("info"));
+        QCOMPARE(w.artistMenus()->selectedN(), 0);
+        QCOMPARE(w.artistMenus()->curNfo(), std::string("Kettro"));
+        QVERIFY(fixture.fakes.messageBox.shown.empty());
+
+        fixture.fakes.memory.value = need - 4;
+        emit w.Label(6).clicked();
+        QCOMPARE(QByteArray::fromStdString(w.txtASCIIborder().text()), QByteArray(1000, '\xB1'));
     }
 };
 

@@ -1,6 +1,7 @@
 // The Qt-free core of the viewer, built for Windows and run there (or under
 // wine): art text loading through the Win32 file reader, the SAUCE cut, the
-// line rule and the XM layout check. No Qt, so a tiny harness: one line
+// line rule, the memory available and the limit on art files, and the XM
+// layout check. No Qt, so a tiny harness: one line
 // "ok ..." or "FAIL ..." per check, and exit code 1 when a check failed. The
 // Windows build makes it; CTest runs it under wine.
 // Usage: tst_windowscore.exe PATH_OF_K-MOOR.XM
@@ -11,6 +12,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,7 @@
 #include "fixtures/linerulecases.h"
 #include "music/xmlayout.h"
 #include "platform/regularfile.h"
+#include "platform/systemmemory.h"
 
 namespace {
 
@@ -129,8 +132,8 @@ void fileReader(const fs::path& folder)
     const fs::path named = folder / fs::path(u8"caf\u00E9-\u00FC\u6F22\u5B57.nfo");
     writeFile(named, "ok\r\n");
     check(readArtText(utf8(named)) == std::optional<std::string>("ok"), "reader: a file with a non-ASCII UTF-8 name");
-    check(isReadableRegularFile(utf8(named)), "reader: the non-ASCII name is a readable regular file");
-    check(!isReadableRegularFile(utf8(folder) + "/caf\xE9.nfo"), "reader: a name that is not UTF-8 is refused");
+    check(RegularFile::open(utf8(named)).has_value(), "reader: the non-ASCII name is a readable regular file");
+    check(!RegularFile::open(utf8(folder) + "/caf\xE9.nfo").has_value(), "reader: a name that is not UTF-8 is refused");
 
     const fs::path digits = folder / "digits.txt";
     writeFile(digits, "0123456789");
@@ -142,10 +145,10 @@ void fileReader(const fs::path& folder)
     check(file && file->readAt(7, buffer, 16) == std::optional<std::size_t>(3), "reader: a short read at the end");
     check(file && file->readAt(50, buffer, 16) == std::optional<std::size_t>(0), "reader: reading past the end");
 
-    check(!isReadableRegularFile(utf8(folder)) && !readArtText(utf8(folder)), "reader: a folder is refused");
-    check(!isReadableRegularFile(utf8(folder / "missing.nfo")) && !readArtText(utf8(folder / "missing.nfo")),
+    check(!RegularFile::open(utf8(folder)).has_value() && !readArtText(utf8(folder)), "reader: a folder is refused");
+    check(!RegularFile::open(utf8(folder / "missing.nfo")).has_value() && !readArtText(utf8(folder / "missing.nfo")),
           "reader: a missing file is refused");
-    check(!isReadableRegularFile("") && !readArtText(""), "reader: an empty path is refused");
+    check(!RegularFile::open("").has_value() && !readArtText(""), "reader: an empty path is refused");
 }
 
 // A path longer than MAX_PATH, written with forward slashes as the program
@@ -174,8 +177,8 @@ void longPath(const fs::path& folder)
 // server never writes (reading it would wait for ever).
 void nonRegularFiles()
 {
-    check(!isReadableRegularFile("NUL") && !readArtText("NUL"), "reader: the NUL device is refused");
-    check(!isReadableRegularFile("CONIN$"), "reader: the console is refused");
+    check(!RegularFile::open("NUL").has_value() && !readArtText("NUL"), "reader: the NUL device is refused");
+    check(!RegularFile::open("CONIN$").has_value(), "reader: the console is refused");
     const std::wstring pipeName = L"\\\\.\\pipe\\orvelle-check-" + std::to_wstring(::GetCurrentProcessId());
     const HANDLE server = ::CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
                                              PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, nullptr);
@@ -183,12 +186,25 @@ void nonRegularFiles()
     if (server == INVALID_HANDLE_VALUE)
         return;
     const std::string pipe = "\\\\.\\pipe\\orvelle-check-" + std::to_string(::GetCurrentProcessId());
-    check(!isReadableRegularFile(pipe), "reader: a named pipe is refused");
+    check(!RegularFile::open(pipe).has_value(), "reader: a named pipe is refused");
     check(!readArtText(pipe), "reader: art text from a named pipe is refused at once");
     ::CloseHandle(server);
 }
 
 } // namespace
+
+// The memory Windows reports available, and the limit on art files with the
+// memory given.
+void memoryLimit(const fs::path& folder)
+{
+    const std::optional<std::uint64_t> available = availableMemory();
+    check(available && *available > 0, "memory: Windows reports the memory available");
+    const fs::path path = folder / "limit.asc";
+    writeFile(path, std::string(1000, 'x'));
+    const std::uint64_t need = artTextMemoryNeed(1000);
+    check(artFileTooLarge(utf8(path), need - 1).has_value() && !artFileTooLarge(utf8(path), need),
+          "memory: an art file fits exactly up to its need");
+}
 
 int main(int argc, char** argv)
 {
@@ -204,6 +220,7 @@ int main(int argc, char** argv)
     fileReader(folder);
     longPath(folder);
     nonRegularFiles();
+    memoryLimit(folder);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     std::printf("%d failed\n", failures);
