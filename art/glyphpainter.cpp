@@ -88,10 +88,16 @@ QImage GlyphPainter::renderAll(const ArtLines& lines)
     const qint64 width = grid_.columnEdge(lines.longest());
     const qint64 height = grid_.rowEdge(lines.count());
     constexpr qint64 limit = std::numeric_limits<int>::max();
-    if (width <= 0 || height <= 0 || width > limit || height > limit) {
+    if (width <= 0 || height <= 0 || width > limit || height > limit || width * height > maxPicturePixels) {
         return {};
     }
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    // The resolution a saved picture records is the 6 x 8 cell's, 96 dpi,
+    // not whatever the toolkit assumes (100 dpi in a program without a
+    // screen): the viewer and art-render write the same file.
+    constexpr int dotsPerMeterAt96Dpi = 3780;
+    image.setDotsPerMeterX(dotsPerMeterAt96Dpi);
+    image.setDotsPerMeterY(dotsPerMeterAt96Dpi);
     render(image, {}, lines);
     return image;
 }

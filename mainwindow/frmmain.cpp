@@ -21,6 +21,7 @@ FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), platform_(platform), host_(std::move(host)),
       skin_(pngPicture(QStringLiteral(":/skin/skin.png"))), windowTwips_(*this, platform_.display), controls_(createControls()),
       artArea_(*controls_.txtASCIIborder, *controls_.Text1),
+      artSaving_(artArea_, *controls_.txtASCIIborder, platform_.saveDialog, platform_.messageBox, *this),
       packInfo_(artArea_, platform_.shell, packPath(design::infoFileName)),
       hover_(artistLines(),
              {*controls_.closeHighlight, *controls_.musicHighlight, *controls_.infoHighlight,

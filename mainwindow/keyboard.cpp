@@ -54,7 +54,7 @@ KeyActions FrmMain::keyActions()
                 if (colourSchemes_)
                     colourSchemes_->popUpMenuAt(controls_.txtASCIIborder->mapToGlobal(QPoint(0, 0)));
             },
-            [this] { artArea_.copyText(platform_.clipboard); }};
+            [this] { artArea_.copyText(platform_.clipboard); }, [this] { artSaving_.save(); }};
 }
 
 // The switch that is showing: the one that changes the music's state.

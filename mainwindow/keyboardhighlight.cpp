@@ -14,7 +14,7 @@ bool KeyboardHighlight::keyPress(int key, Qt::KeyboardModifiers modifiers, bool 
     if (command == KeyCommand::none || stopped_)
         return command != KeyCommand::none;
     const bool opens = command == KeyCommand::activate || command == KeyCommand::colourMenu ||
-                       command == KeyCommand::copy;
+                       command == KeyCommand::copy || command == KeyCommand::save;
     if (!(autoRepeat && opens))
         run(command);
     return true;
@@ -53,6 +53,8 @@ void KeyboardHighlight::run(KeyCommand command)
     }
     case KeyCommand::copy:
         return actions_.copy();
+    case KeyCommand::save:
+        return actions_.save();
     case KeyCommand::none:
         return;
     }

@@ -25,6 +25,7 @@ struct KeyActions {
     std::function<void(ArtScroll)> scroll;
     std::function<void()> colourMenu;
     std::function<void()> copy;
+    std::function<void()> save;
 };
 
 // The keyboard on the main window: which hotspot the keyboard's highlight is

@@ -35,6 +35,7 @@ const KeyBinding keyBindings[] = {
     {Qt::Key_F10, Qt::ShiftModifier, KeyCommand::colourMenu},
     {Qt::Key_C, Qt::ControlModifier, KeyCommand::copy},
     {Qt::Key_Insert, Qt::ControlModifier, KeyCommand::copy},
+    {Qt::Key_S, Qt::ControlModifier, KeyCommand::save},
 };
 
 } // namespace

@@ -19,6 +19,7 @@ enum class KeyCommand {
     right,
     colourMenu,      // the Menu key, Shift+F10
     copy,            // Ctrl+C, Ctrl+Insert
+    save,            // Ctrl+S
 };
 
 // The command of a key with its modifiers (the keypad's flag aside).

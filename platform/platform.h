@@ -7,6 +7,7 @@
 #include "platform/folderlister.h"
 #include "platform/messagebox.h"
 #include "platform/popupmenus.h"
+#include "platform/savedialog.h"
 #include "platform/shell.h"
 #include "platform/windowsystem.h"
 
@@ -22,4 +23,5 @@ struct Platform {
     FolderLister& folders;
     WindowSystem& windows;
     Clipboard& clipboard;
+    SaveDialog& saveDialog;
 };

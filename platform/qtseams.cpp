@@ -141,5 +141,5 @@ QAction* QtPopupMenus::popup(QMenu& menu, QPoint screenPos)
 
 Platform QtPlatform::platform()
 {
-    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, folders_, windows_, clipboard_};
+    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, folders_, windows_, clipboard_, saveDialog_};
 }

@@ -71,4 +71,5 @@ private:
     FolderLister folders_;
     QtWindowSystem windows_;
     QtClipboard clipboard_;
+    DesktopSaveDialog saveDialog_;
 };

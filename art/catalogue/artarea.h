@@ -27,8 +27,12 @@ public:
     // art area shares (one copy).
     const std::string& lineBuffer() const;
 
+    // The path of the file whose text is shown; empty while nothing is.
+    const std::string& shownPath() const { return shownPath_; }
+
 private:
     ArtView& view_;
     QWidget& focusTaker_;
     std::shared_ptr<const std::string> lineBuffer_;
+    std::string shownPath_;
 };

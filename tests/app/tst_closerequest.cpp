@@ -82,7 +82,7 @@ public:
     SoundLibrary sound{std::make_unique<FakeSoundEngine>()};
     QTemporaryDir pack;
     Platform platform{fakes.display, fakes.cursor, fakes.shell, box, fakes.beeper, menus, fakes.folders, fakes.windows,
-                      fakes.clipboard};
+                      fakes.clipboard, fakes.saveDialog};
     Application app{platform, sound, QFile::encodeName(pack.path()).toStdString()};
 };
 

@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,19 @@ struct FakeWindowSystem final : WindowSystem {
     }
 };
 
+// Records what each save dialog offered and answers with `answer`, which
+// sees the request; by default the dialog is cancelled.
+struct FakeSaveDialog final : SaveDialog {
+    std::vector<SaveRequest> asked;
+    std::function<std::optional<SaveChoice>(const SaveRequest&)> answer;
+
+    std::optional<SaveChoice> ask(QWidget&, const SaveRequest& request) override
+    {
+        asked.push_back(request);
+        return answer ? answer(request) : std::nullopt;
+    }
+};
+
 struct FakePlatform {
     FakeDisplay display;
     FakeCursor cursor;
@@ -112,9 +126,10 @@ struct FakePlatform {
     FakeWindowSystem windows;
 
     FakeClipboard clipboard;
+    FakeSaveDialog saveDialog;
 
     Platform platform()
     {
-        return {display, cursor, shell, messageBox, beeper, popupMenus, folders, windows, clipboard};
+        return {display, cursor, shell, messageBox, beeper, popupMenus, folders, windows, clipboard, saveDialog};
     }
 };

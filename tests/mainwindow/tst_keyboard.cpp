@@ -103,6 +103,7 @@ private slots:
         QTest::newRow("Shift+F10") << int(Qt::Key_F10) << shift << KeyCommand::colourMenu;
         QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << KeyCommand::copy;
         QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << ctrl << KeyCommand::copy;
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << KeyCommand::save;
         // Keys and combinations that do nothing.
         QTest::newRow("C") << int(Qt::Key_C) << none << KeyCommand::none;
         QTest::newRow("F10") << int(Qt::Key_F10) << none << KeyCommand::none;
@@ -283,9 +284,11 @@ private slots:
             press(w, Qt::Key_Return, Qt::NoModifier, true);
             press(w, Qt::Key_Menu, Qt::NoModifier, true);
             press(w, Qt::Key_C, Qt::ControlModifier, true);
+            press(w, Qt::Key_S, Qt::ControlModifier, true);
         }
         QCOMPARE(fixture.fakes.popupMenus.shown.size(), std::size_t{1});
         QCOMPARE(fixture.fakes.clipboard.copies, 0);
+        QVERIFY(fixture.fakes.saveDialog.asked.empty());
     }
 
     // Before the hand-over (the splash window still up) the main window is
