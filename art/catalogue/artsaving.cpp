@@ -1,7 +1,9 @@
 #include "art/catalogue/artsaving.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QImage>
 #include <QStandardPaths>
 
@@ -14,12 +16,17 @@
 #include "platform/pathbytes.h"
 #include "platform/regularfile.h"
 #include "platform/savedialog.h"
+#include "platform/wholefile.h"
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
+
+using Told = std::optional<QString>;
 
 // The user's pictures folder, else the documents folder, else home: never
 // the pack's folder, which may not be the user's to write in.
@@ -53,12 +60,52 @@ std::optional<std::string> readWholeFile(const std::string& path)
     }
 }
 
+Told written(const QString& path, WriteAs as, const std::function<bool(QIODevice&)>& content)
+{
+    const std::optional<QString> failure = writeWholeFile(path, as, content);
+    if (!failure)
+        return std::nullopt;
+    return QStringLiteral("The art could not be saved as %1: %2").arg(QDir::toNativeSeparators(path), *failure);
+}
+
+Told writePicture(const QImage& picture, const QString& path)
+{
+    return written(path, WriteAs::bytes, [&picture](QIODevice& file) { return picture.save(&file, "PNG"); });
+}
+
+// What Ctrl+C copies, with a line end after the last line too.
+Told writeText(const std::string& text, const QString& path)
+{
+    const QByteArray utf8 = artTextAsUnicode(text).toUtf8();
+    return written(path, WriteAs::text,
+                   [&utf8](QIODevice& file) { return file.write(utf8) == utf8.size() && file.write("\n", 1) == 1; });
+}
+
+// The file is read again rather than kept: its bytes are wanted only here.
+// A file that no longer gives the text shown is not what the user sees, and
+// is not saved in its place.
+Told writeOriginal(const std::string& shown, const std::string& file, const QString& path)
+{
+    const QString name = QDir::toNativeSeparators(pathText(file));
+    const std::optional<std::string> bytes = readWholeFile(file);
+    if (!bytes)
+        return QStringLiteral("%1 can no longer be read, so it cannot be saved as the original file.").arg(name);
+    if (artTextOfBytes(*bytes) != shown)
+        return QStringLiteral("%1 has changed since it was shown. Show it again to save it as the original file.")
+            .arg(name);
+    const auto size = static_cast<qint64>(bytes->size());
+    return written(path, WriteAs::bytes,
+                   [&bytes, size](QIODevice& out) { return out.write(bytes->data(), size) == size; });
+}
+
 } // namespace
 
 ArtSaving::ArtSaving(const ArtArea& area, ArtView& view, SaveDialog& dialog, MessageBox& messages, QWidget& owner)
     : area_(area), view_(view), dialog_(dialog), messages_(messages), owner_(owner)
 {
 }
+
+ArtSaving::~ArtSaving() = default; // the writers' pool waits for them
 
 void ArtSaving::save()
 {
@@ -68,6 +115,12 @@ void ArtSaving::save()
     const QString name = shown.completeBaseName().isEmpty() ? QStringLiteral("art") : shown.completeBaseName();
     if (const std::optional<Choice> choice = ask({Type::picture, Type::text, Type::original}, suggestedFolder(), name))
         saveAs(*choice);
+}
+
+void ArtSaving::waitForSaves()
+{
+    writers_.waitForDone();
+    QCoreApplication::sendPostedEvents(&replies_);
 }
 
 std::optional<ArtSaving::Choice> ArtSaving::ask(const std::vector<Type>& types, const QString& folder,
@@ -99,60 +152,37 @@ void ArtSaving::saveAs(const Choice& choice)
     case Type::picture:
         return savePicture(choice.path);
     case Type::text:
-        return saveText(choice.path);
+        return inBackground([text = area_.sharedLineBuffer(), path = choice.path] { return writeText(*text, path); });
     case Type::original:
-        return saveOriginal(choice.path);
+        return inBackground([text = area_.sharedLineBuffer(), file = area_.shownPath(), path = choice.path] {
+            return writeOriginal(*text, file, path);
+        });
     }
 }
 
-// The whole piece as the art area draws it; a piece too large for one
-// picture can still be saved as one of the other two types.
+// The whole piece as the art area draws it, drawn here (the art area's
+// painter is this thread's); a piece too large for one picture can still be
+// saved as one of the other two types.
 void ArtSaving::savePicture(const QString& path)
 {
     const QImage picture = view_.renderText();
-    if (picture.isNull()) {
-        tell(QStringLiteral("The art is too large for one picture. Save it as text or as the original file instead."));
-        const QFileInfo chosen(path);
-        if (const std::optional<Choice> other =
-                ask({Type::text, Type::original}, chosen.absolutePath(), chosen.completeBaseName()))
-            saveAs(*other);
+    if (!picture.isNull()) {
+        inBackground([picture, path] { return writePicture(picture, path); });
         return;
     }
-    write(path, WriteAs::bytes, [&picture](QIODevice& file) { return picture.save(&file, "PNG"); });
+    tell(QStringLiteral("The art is too large for one picture. Save it as text or as the original file instead."));
+    const QFileInfo chosen(path);
+    if (const std::optional<Choice> other =
+            ask({Type::text, Type::original}, chosen.absolutePath(), chosen.completeBaseName()))
+        saveAs(*other);
 }
 
-// What Ctrl+C copies, with a line end after the last line too.
-void ArtSaving::saveText(const QString& path)
+void ArtSaving::inBackground(Job job)
 {
-    const QByteArray utf8 = artTextAsUnicode(area_.lineBuffer()).toUtf8();
-    write(path, WriteAs::text,
-          [&utf8](QIODevice& file) { return file.write(utf8) == utf8.size() && file.write("\n", 1) == 1; });
-}
-
-// The file is read again rather than kept: its bytes are wanted only here.
-// A file that no longer gives the text shown is not what the user sees, and
-// is not saved in its place.
-void ArtSaving::saveOriginal(const QString& path)
-{
-    const std::optional<std::string> bytes = readWholeFile(area_.shownPath());
-    if (!bytes) {
-        tell(QStringLiteral("%1 can no longer be read, so it cannot be saved as the original file.").arg(QDir::toNativeSeparators(shownPath())));
-        return;
-    }
-    if (artTextOfBytes(*bytes) != area_.lineBuffer()) {
-        tell(QStringLiteral("%1 has changed since it was shown. Show it again to save it as the original file.")
-                 .arg(QDir::toNativeSeparators(shownPath())));
-        return;
-    }
-    write(path, WriteAs::bytes, [&bytes](QIODevice& file) {
-        return file.write(bytes->data(), static_cast<qint64>(bytes->size())) == static_cast<qint64>(bytes->size());
+    writers_.start([this, job = std::move(job)] {
+        if (Told told = job())
+            QMetaObject::invokeMethod(&replies_, [this, text = std::move(*told)] { tell(text); }, Qt::QueuedConnection);
     });
-}
-
-void ArtSaving::write(const QString& path, WriteAs as, const std::function<bool(QIODevice&)>& content)
-{
-    if (const std::optional<QString> failure = writeWholeFile(path, as, content))
-        tell(QStringLiteral("The art could not be saved as %1: %2").arg(QDir::toNativeSeparators(path), *failure));
 }
 
 void ArtSaving::tell(const QString& text)

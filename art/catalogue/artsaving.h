@@ -1,17 +1,16 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "platform/wholefile.h"
-
 class ArtArea;
 class ArtView;
 class MessageBox;
-class QIODevice;
 class QWidget;
 class SaveDialog;
 
@@ -20,12 +19,22 @@ class SaveDialog;
 // draws it, UTF-8 text as Ctrl+C copies it, or the shown file's own bytes.
 // Nothing is written unless the user chooses a file, and a file is written
 // whole or not at all; a failure is told in a message box.
+//
+// The file is made and written on a thread of its own (a 100 MiB piece
+// takes seconds), from a copy of what is shown when the dialog closes, so
+// the window goes on answering meanwhile. A save that is still writing when
+// the window goes is waited for.
 class ArtSaving {
 public:
     ArtSaving(const ArtArea& area, ArtView& view, SaveDialog& dialog, MessageBox& messages, QWidget& owner);
+    ~ArtSaving();
 
-    // Asks where to save and saves there; with nothing shown, does nothing.
+    // Asks where to save and starts saving there; with nothing shown, does
+    // nothing.
     void save();
+
+    // Until every save started has ended, its failure told.
+    void waitForSaves();
 
 private:
     enum class Type { picture, text, original };
@@ -33,13 +42,13 @@ private:
         Type type;
         QString path;
     };
+    // What a save has to tell when it ends, if anything.
+    using Job = std::function<std::optional<QString>()>;
 
     std::optional<Choice> ask(const std::vector<Type>& types, const QString& folder, const QString& name);
     void saveAs(const Choice& choice);
     void savePicture(const QString& path);
-    void saveText(const QString& path);
-    void saveOriginal(const QString& path);
-    void write(const QString& path, WriteAs as, const std::function<bool(QIODevice&)>& content);
+    void inBackground(Job job);
     void tell(const QString& text);
     QString shownPath() const;
 
@@ -48,4 +57,8 @@ private:
     SaveDialog& dialog_;
     MessageBox& messages_;
     QWidget& owner_;
+    // Where the saves' failures come back to this thread; it goes after
+    // the writers have ended.
+    QObject replies_;
+    QThreadPool writers_;
 };

@@ -13,40 +13,23 @@
 source "$(dirname "$0")/lib.sh"
 ART_RENDER=${2:-}
 ART_TEXT=${3:-}
-CP437_TOOLS=$(readlink -f "$(dirname "$0")/../../tools")
 FIXTURE=$(readlink -f "$(dirname "$0")/../fixtures/art/sauced.asc")
 
-# keys KEY...: to the window that has the keyboard: the dialog while it is
-# up, else the main window. Without a window manager wine takes them sent
-# to its window.
+# keys KEY...: to the window that has the keyboard (keys_to).
 KEYS_TO=
-keys() {
-    if [[ $E2E_RUNNER == wine ]]; then
-        xdotool key --delay 150 --window "${KEYS_TO:-$E2E_MAIN_ID}" "$@"
-    else
-        xdotool key --delay 150 "$@"
-    fi
+keys() { e2e_keys_to "$KEYS_TO" "$@"; }
+
+# keys_to WINDOW: the keyboard to that window, as a window manager gives it
+# back to the window below when a dialog closes.
+keys_to() {
+    KEYS_TO=$1
+    [[ $E2E_RUNNER == wine ]] || xdotool windowfocus --sync "$1"
 }
 
-type_text() {
-    if [[ $E2E_RUNNER == wine ]]; then
-        xdotool type --delay 50 --window "$KEYS_TO" "$1"
-    else
-        xdotool type --delay 50 "$1"
-    fi
-}
-
-# The art as the text type saves it: as Ctrl+C copies it, in UTF-8, each
-# line ended by the platform's line end.
+# The art as the text type saves it: as Ctrl+C copies it, with a final line
+# end, each line end the platform's.
 expected_text() {
-    "$ART_TEXT" "$1" | /usr/bin/python3 -c '
-import sys
-sys.path.insert(0, sys.argv[1])
-from cp437 import TABLE
-line_end = sys.argv[2].encode()
-text = sys.stdin.buffer.read().replace(b"\r\n", b"\n")
-out = "".join("\n" if b == 10 else " " if b == 0 else TABLE[b] for b in text) + "\n"
-sys.stdout.buffer.write(out.encode("utf-8").replace(b"\n", line_end))' "$CP437_TOOLS" "$2"
+    { e2e_art_unicode "$ART_TEXT" "$1" && echo; } | if [[ $E2E_RUNNER == wine ]]; then sed 's/$/\r/'; else cat; fi
 }
 
 # A home of the test's own: its pictures folder is where the dialog opens,
@@ -56,10 +39,8 @@ HOME_DIR=$E2E_TMP/home
 mkdir -p "$HOME_DIR/Pictures" "$HOME_DIR/.config"
 if [[ $E2E_RUNNER == wine ]]; then
     PICTURES=$WINEPREFIX/drive_c/users/$(id -un)/Pictures
-    LINE_END=$'\r\n'
 else
     PICTURES=$HOME_DIR/Pictures
-    LINE_END=$'\n'
 fi
 
 e2e_start_xvfb
@@ -74,21 +55,13 @@ cp "$FIXTURE" "$ART"
 e2e_launch HOME="$HOME_DIR" XDG_CONFIG_HOME="$HOME_DIR/.config" -- "$E2E_PROGRAM"
 e2e_wait_main
 xdotool mousemove 1020 760
-[[ $E2E_RUNNER == wine ]] || xdotool windowfocus --sync "$E2E_MAIN_ID"
-
+keys_to "$E2E_MAIN_ID"
 keys Tab Tab
 before=$(e2e_window_ids)
 keys Return
 e2e_wait_popup "$before" || e2e_abort "Enter on Kettro opens its menu"
 keys Return
 e2e_poll "$E2E_WAIT" e2e_gone "${E2E_POPUP%% *}" || e2e_abort "Enter chooses the first art item"
-
-# keys_to WINDOW: the keyboard to that window, as a window manager gives it
-# back to the window below when a dialog closes.
-keys_to() {
-    KEYS_TO=$1
-    [[ $E2E_RUNNER == wine ]] || xdotool windowfocus --sync "$1"
-}
 
 # save_as DOWNS NAME: Ctrl+S, the type DOWNS places below the picture, the
 # name typed, Enter. Sets DIALOG to the dialog's window, and BEFORE_ENTER to
@@ -107,7 +80,7 @@ save_as() {
         keys shift+Tab
     fi
     # The name field has the keyboard, its text selected: typing replaces it.
-    type_text "$name"
+    e2e_type_to "$KEYS_TO" "$name"
     BEFORE_ENTER=$(e2e_window_ids)
     keys Return
 }
@@ -125,7 +98,7 @@ else
 fi
 
 # --- the text, one type down
-expected_text "$ART" "$LINE_END" >"$E2E_TMP/expected.txt"
+expected_text "$ART" >"$E2E_TMP/expected.txt"
 save_as 1 saved-art
 if e2e_poll "$E2E_WAIT" saved "$PICTURES/saved-art.txt"; then
     e2e_check_true "the text type saves what Ctrl+C copies, in UTF-8 with the platform's line ends" \

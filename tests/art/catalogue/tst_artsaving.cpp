@@ -110,6 +110,7 @@ private slots:
         const QString saved = out.filePath("saved");
         answer(fixture, std::size_t(type), saved);
         press(w, Qt::Key_S, Qt::ControlModifier);
+        w.artSaving().waitForSaves();
 
         QCOMPARE(fixture.fakes.saveDialog.asked.size(), std::size_t{1});
         const SaveRequest& asked = fixture.fakes.saveDialog.asked.front();
@@ -185,6 +186,7 @@ private slots:
             if (diskFull)
                 limit.emplace(4096);
             press(w, Qt::Key_S, Qt::ControlModifier);
+            w.artSaving().waitForSaves();
         }
 
         QCOMPARE(fixture.fakes.messageBox.shown.size(), std::size_t{1});
@@ -211,6 +213,7 @@ private slots:
             return SaveChoice{out.filePath(request.name + "." + request.types.at(0).suffix), 0};
         };
         press(w, Qt::Key_S, Qt::ControlModifier);
+        w.artSaving().waitForSaves();
 
         const std::vector<SaveRequest>& asked = fixture.fakes.saveDialog.asked;
         QCOMPARE(asked.size(), std::size_t{2});
@@ -247,6 +250,7 @@ private slots:
         QTemporaryDir out;
         answer(fixture, original, out.filePath("kept.nfo"));
         press(w, Qt::Key_S, Qt::ControlModifier);
+        w.artSaving().waitForSaves();
         QCOMPARE(fixture.fakes.messageBox.shown.size(), std::size_t{1});
         QVERIFY(QDir(out.path()).isEmpty());
         QCOMPARE(w.txtASCIIborder().text(), std::string("as shown"));
