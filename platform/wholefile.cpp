@@ -5,8 +5,8 @@
 std::optional<QString> writeWholeFile(const QString& path, WriteAs as, const std::function<bool(QIODevice&)>& write)
 {
     QSaveFile file(path);
-    const QIODevice::OpenMode mode = as == WriteAs::text ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
-    if (!file.open(mode))
+    const QIODevice::OpenMode mode = as == WriteAs::text ? QIODevice::Text : QIODevice::NotOpen;
+    if (!file.open(QIODevice::WriteOnly | mode))
         return file.errorString();
     if (!write(file)) {
         const QString reason = file.errorString();

@@ -103,7 +103,8 @@ private slots:
             w.artArea().fillBox(fixture.path("kettro/sauced.asc"));
         // Not the default scheme, so the picture shows that the one in force is used.
         w.colourSchemes()->mnuWhite_Click();
-        const QString shownFile = QString::fromStdString(fixture.path(information ? "quillfen.nfo" : "kettro/sauced.asc"));
+        const std::string shownName = information ? "quillfen.nfo" : "kettro/sauced.asc";
+        const QString shownFile = QString::fromStdString(fixture.path(shownName));
         const QString shownText = QString::fromStdString(w.txtASCIIborder().text());
 
         QTemporaryDir out;
