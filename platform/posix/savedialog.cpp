@@ -8,7 +8,6 @@
 #include "platform/savedialog.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -47,22 +46,6 @@ QString withSuffix(const QString& name, const QString& suffix)
     return suffix.isEmpty() ? name : name + '.' + suffix;
 }
 
-// A typed name that ends in one of the offered types' extensions takes the
-// extension of the type chosen now, as in the desktops' own dialogs.
-void followType(QFileDialog& dialog, const SaveRequest& request, const SaveType& type)
-{
-    const QStringList typed = dialog.selectedFiles();
-    if (typed.size() != 1)
-        return;
-    const QFileInfo file(typed.constFirst());
-    for (const SaveType& offered : request.types) {
-        if (!offered.suffix.isEmpty() && file.suffix() == offered.suffix) {
-            dialog.selectFile(withSuffix(file.completeBaseName(), type.suffix));
-            return;
-        }
-    }
-}
-
 } // namespace
 
 std::optional<SaveChoice> DesktopSaveDialog::ask(QWidget& owner, const SaveRequest& request)
@@ -80,13 +63,12 @@ std::optional<SaveChoice> DesktopSaveDialog::ask(QWidget& owner, const SaveReque
     const SaveType& first = request.types.front();
     dialog.setDefaultSuffix(first.suffix);
     dialog.selectFile(withSuffix(request.name, first.suffix));
+    // A name typed without an extension gets the type's chosen now (the
+    // toolkit's own dialog also changes the extension of the name shown).
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
         const qsizetype index = filters.indexOf(filter);
-        if (index < 0)
-            return;
-        const SaveType& type = request.types.at(static_cast<std::size_t>(index));
-        dialog.setDefaultSuffix(type.suffix);
-        followType(dialog, request, type);
+        if (index >= 0)
+            dialog.setDefaultSuffix(request.types.at(static_cast<std::size_t>(index)).suffix);
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
