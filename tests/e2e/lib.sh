@@ -292,10 +292,12 @@ e2e_keys_to() {
     fi
 }
 
-# e2e_type_to WINDOW TEXT: the text typed, as e2e_keys_to sends keys.
+# e2e_type_to WINDOW TEXT: the text typed, as e2e_keys_to sends keys. Typing
+# to a window prints a warning per key about the focus, which is wine's
+# own window: those lines are left out.
 e2e_type_to() {
     if [[ $E2E_RUNNER == wine ]]; then
-        xdotool type --delay 50 --window "$1" "$2"
+        xdotool type --delay 50 --window "$1" "$2" 2> >(grep -v '^XGetInputFocus returned' >&2)
     else
         xdotool type --delay 50 "$2"
     fi

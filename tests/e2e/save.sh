@@ -34,11 +34,14 @@ expected_text() {
 
 # A home of the test's own: its pictures folder is where the dialog opens,
 # and its settings folder must stay empty. Under wine the dialog opens in
-# the prefix's pictures folder.
+# the prefix's pictures folder, which wine links to the user's home: here a
+# folder of the test's own instead.
 HOME_DIR=$E2E_TMP/home
 mkdir -p "$HOME_DIR/Pictures" "$HOME_DIR/.config"
 if [[ $E2E_RUNNER == wine ]]; then
     PICTURES=$WINEPREFIX/drive_c/users/$(id -un)/Pictures
+    rm -f "$PICTURES"
+    mkdir -p "$PICTURES"
 else
     PICTURES=$HOME_DIR/Pictures
 fi
@@ -74,12 +77,11 @@ save_as() {
     e2e_wait_popup "$before" || e2e_abort "Ctrl+S opens the save dialog"
     DIALOG=${E2E_POPUP%% *}
     keys_to "$DIALOG"
-    if ((downs > 0)); then
-        keys Tab
-        for ((down = 0; down < downs; down++)); do keys Down; done
-        keys shift+Tab
-    fi
-    # The name field has the keyboard, its text selected: typing replaces it.
+    # Tab from the name to the types; back to the name, whose text the
+    # keyboard's return selects, so that typing replaces it.
+    keys Tab
+    for ((down = 0; down < downs; down++)); do keys Down; done
+    keys shift+Tab
     e2e_type_to "$KEYS_TO" "$name"
     BEFORE_ENTER=$(e2e_window_ids)
     keys Return
