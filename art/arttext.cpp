@@ -91,3 +91,12 @@ std::optional<std::string> readArtText(const std::string& path)
         return std::nullopt;
     }
 }
+
+std::string artTextOfBytes(std::string_view bytes)
+{
+    const std::size_t tailSize = std::min(bytes.size(), sauceMaxTail);
+    const auto length = static_cast<std::size_t>(artPartLength(bytes.size(), bytes.substr(bytes.size() - tailSize)));
+    LineJoiner joiner(length);
+    joiner.feed(bytes.substr(0, length));
+    return joiner.take();
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Files are read in chunks of this size: small next to the text kept, and
 // within the processor cache.
@@ -37,3 +38,6 @@ std::optional<ArtTooLarge> artFileTooLarge(const std::string& path, std::optiona
 // too large for the memory the system reports available is refused before
 // it is read, and memory that runs out all the same ends the reading.
 std::optional<std::string> readArtText(const std::string& path);
+
+// The same text for a file whose bytes are already in memory.
+std::string artTextOfBytes(std::string_view bytes);

@@ -94,10 +94,16 @@ QImage GlyphPainter::renderAll(const ArtLines& lines)
     const qint64 width = grid_.columnEdge(lines.longest());
     const qint64 height = grid_.rowEdge(lines.count());
     constexpr qint64 limit = std::numeric_limits<int>::max();
-    if (width <= 0 || height <= 0 || width > limit || height > limit) {
+    if (width <= 0 || height <= 0 || width > limit || height > limit || width * height > maxPicturePixels) {
         return {};
     }
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    // A saved picture records 96 dpi, the design's scale, not whatever the
+    // toolkit assumes (100 dpi in a program without a screen): the viewer
+    // and art-render write the same file at every cell size.
+    constexpr int dotsPerMeterAt96Dpi = 3780;
+    image.setDotsPerMeterX(dotsPerMeterAt96Dpi);
+    image.setDotsPerMeterY(dotsPerMeterAt96Dpi);
     render(image, {}, lines);
     return image;
 }

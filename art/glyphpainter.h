@@ -40,8 +40,13 @@ public:
     void paint(QPainter& painter, const QRect& target, ContentPoint origin, const ArtLines& lines);
 
     // The whole text, (longest line) x (line count) cells with no margin; a
-    // null image for an empty text or one too large for an image.
+    // null image for an empty text or one too large for one picture.
     QImage renderAll(const ArtLines& lines);
+
+    // The most pixels one picture holds: 256 MiB of 32-bit pixels, the most
+    // that Qt's image reader opens by default. A 100 MiB piece of 80-column
+    // art would need 19 GB.
+    static constexpr qint64 maxPicturePixels = qint64(256) * 1024 * 1024 / 4;
 
 private:
     // The pixels being drawn, fetched once per frame.

@@ -21,6 +21,7 @@ FrmMain::FrmMain(const Platform& platform, SoundLibrary& sound, FrmMainHost host
       skin_(pngPicture(QStringLiteral(":/skin/skin.png"))),
       windowTwips_(*this, platform_.display, design::windowWidth, design::windowHeight), controls_(createControls()),
       artArea_(*controls_.txtASCIIborder, *controls_.Text1, platform_.memory),
+      artSaving_(artArea_, *controls_.txtASCIIborder, platform_.saveDialog, platform_.messageBox, *this),
       packInfo_(artArea_, platform_.shell, packPath(design::infoFileName)),
       hover_(artistLines(),
              {*controls_.closeHighlight, *controls_.musicHighlight, *controls_.infoHighlight,

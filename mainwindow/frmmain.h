@@ -9,6 +9,7 @@
 
 #include "art/catalogue/artarea.h"
 #include "art/catalogue/artistmenus.h"
+#include "art/catalogue/artsaving.h"
 #include "art/catalogue/packinfo.h"
 #include "look/colourschemes.h"
 #include "look/discanimation.h"
@@ -59,6 +60,7 @@ public:
     // from the load handler until the window unloads; before and after,
     // their accessors give nullptr.
     ArtArea& artArea() { return artArea_; }
+    ArtSaving& artSaving() { return artSaving_; }
     PackInfo& packInfo() { return packInfo_; }
     HoverFeedback& hover() { return hover_; }
     DiscAnimation& disc() { return disc_; }
@@ -121,6 +123,7 @@ private:
     FrmMainControls controls_;
 
     ArtArea artArea_;
+    ArtSaving artSaving_;
     PackInfo packInfo_;
     HoverFeedback hover_;
     DiscAnimation disc_;

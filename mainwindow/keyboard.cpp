@@ -55,7 +55,7 @@ KeyActions FrmMain::keyActions()
                     colourSchemes_->popUpMenuAt(controls_.txtASCIIborder->mapToGlobal(QPoint(0, 0)));
             },
             [this] { artArea_.copyText(platform_.clipboard); },
-            [this](ArtZoomStep step) { controls_.txtASCIIborder->zoom(step); }};
+            [this](ArtZoomStep step) { controls_.txtASCIIborder->zoom(step); }, [this] { artSaving_.save(); }};
 }
 
 // The switch that is showing: the one that changes the music's state.

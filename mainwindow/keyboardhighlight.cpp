@@ -15,7 +15,7 @@ bool KeyboardHighlight::keyPress(int key, Qt::KeyboardModifiers modifiers, bool 
     if (command == KeyCommand::none || stopped_)
         return command != KeyCommand::none;
     const bool opens = command == KeyCommand::activate || command == KeyCommand::colourMenu ||
-                       command == KeyCommand::copy;
+                       command == KeyCommand::copy || command == KeyCommand::save;
     if (!(autoRepeat && opens))
         run(action);
     return true;
@@ -42,6 +42,8 @@ void KeyboardHighlight::run(const KeyAction& action)
         return actions_.copy();
     case KeyCommand::zoom:
         return actions_.zoom(action.zoom);
+    case KeyCommand::save:
+        return actions_.save();
     case KeyCommand::none:
         return;
     }

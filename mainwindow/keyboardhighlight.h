@@ -26,6 +26,7 @@ struct KeyActions {
     std::function<void()> colourMenu;
     std::function<void()> copy;
     std::function<void(ArtZoomStep)> zoom;
+    std::function<void()> save;
 };
 
 // The keyboard on the main window: which hotspot the keyboard's highlight is

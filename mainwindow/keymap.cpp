@@ -57,6 +57,7 @@ const KeyBinding keyBindings[] = {
     {Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, zoom(ArtZoomStep::in)},
     {Qt::Key_Minus, Qt::ControlModifier, zoom(ArtZoomStep::out)},
     {Qt::Key_0, Qt::ControlModifier, zoom(ArtZoomStep::reset)},
+    {Qt::Key_S, Qt::ControlModifier, KeyCommand::save},
 };
 
 } // namespace

@@ -15,6 +15,7 @@ enum class KeyCommand {
     colourMenu,      // the Menu key, Shift+F10
     copy,            // Ctrl+C, Ctrl+Insert
     zoom,            // Ctrl+=, Ctrl++, Ctrl+-, Ctrl+0: the key's zoom step
+    save,            // Ctrl+S
 };
 
 struct KeyAction {

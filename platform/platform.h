@@ -6,6 +6,7 @@
 #include "platform/displayscale.h"
 #include "platform/messagebox.h"
 #include "platform/popupmenus.h"
+#include "platform/savedialog.h"
 #include "platform/shell.h"
 #include "platform/systemmemory.h"
 #include "platform/windowsystem.h"
@@ -22,4 +23,5 @@ struct Platform {
     WindowSystem& windows;
     Clipboard& clipboard;
     SystemMemory& memory;
+    SaveDialog& saveDialog;
 };

@@ -140,5 +140,5 @@ QAction* QtPopupMenus::popup(QMenu& menu, QPoint screenPos)
 
 Platform QtPlatform::platform()
 {
-    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, windows_, clipboard_, memory_};
+    return {display_, cursor_, shell_, messageBox_, beeper_, popupMenus_, windows_, clipboard_, memory_, saveDialog_};
 }

@@ -74,4 +74,5 @@ private:
     QtWindowSystem windows_;
     QtClipboard clipboard_;
     SystemMemory memory_;
+    DesktopSaveDialog saveDialog_;
 };

@@ -33,6 +33,7 @@ void ArtArea::fillBox(const std::string& path)
     // The old text goes first, so two large texts are never held at once.
     view_.setText(nullptr);
     lineBuffer_.reset();
+    shownPath_.clear();
     // The whole file is read into the buffer first, so the art area is
     // written once.
     std::optional<std::string> text = readArtText(path);
@@ -40,6 +41,7 @@ void ArtArea::fillBox(const std::string& path)
         return;
     lineBuffer_ = std::make_shared<const std::string>(std::move(*text));
     view_.setText(lineBuffer_);
+    shownPath_ = path;
 }
 
 void ArtArea::txtASCIIborder_GotFocus()

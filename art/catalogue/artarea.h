@@ -29,10 +29,17 @@ public:
     // Element 1 of txtASCIIborder: the text of the file read last, which the
     // art area shares (one copy).
     const std::string& lineBuffer() const;
+    // The same, shared: it stays as it is while the holder keeps it, also
+    // when the art area shows another file.
+    std::shared_ptr<const std::string> sharedLineBuffer() const { return lineBuffer_; }
+
+    // The path of the file whose text is shown; empty while nothing is.
+    const std::string& shownPath() const { return shownPath_; }
 
 private:
     ArtView& view_;
     QWidget& focusTaker_;
     const SystemMemory& memory_;
     std::shared_ptr<const std::string> lineBuffer_;
+    std::string shownPath_;
 };

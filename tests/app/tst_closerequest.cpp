@@ -82,8 +82,9 @@ public:
     NestedMessageBox box;
     SoundLibrary sound{std::make_unique<FakeSoundEngine>()};
     QTemporaryDir pack;
-    Platform platform{fakes.display, fakes.cursor, fakes.shell, box, fakes.beeper, menus, fakes.windows,
-                      fakes.clipboard, fakes.memory};
+    Platform platform{fakes.display, fakes.cursor,    fakes.shell,  box,
+                      fakes.beeper,  menus,           fakes.windows, fakes.clipboard,
+                      fakes.memory,  fakes.saveDialog};
     Application app{platform, sound, QFile::encodeName(pack.path()).toStdString()};
 };
 

@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,19 @@ struct FakeMemory final : SystemMemory {
     std::optional<std::uint64_t> available() const override { return value; }
 };
 
+// Records what each save dialog offered and answers with `answer`, which
+// sees the request; by default the dialog is cancelled.
+struct FakeSaveDialog final : SaveDialog {
+    std::vector<SaveRequest> asked;
+    std::function<std::optional<SaveChoice>(const SaveRequest&)> answer;
+
+    std::optional<SaveChoice> ask(QWidget&, const SaveRequest& request) override
+    {
+        asked.push_back(request);
+        return answer ? answer(request) : std::nullopt;
+    }
+};
+
 struct FakePlatform {
     FakeDisplay display;
     FakeCursor cursor;
@@ -115,12 +129,12 @@ struct FakePlatform {
     FakeBeeper beeper;
     FakePopupMenus popupMenus;
     FakeWindowSystem windows;
-
     FakeClipboard clipboard;
     FakeMemory memory;
+    FakeSaveDialog saveDialog;
 
     Platform platform()
     {
-        return {display, cursor, shell, messageBox, beeper, popupMenus, windows, clipboard, memory};
+        return {display, cursor, shell, messageBox, beeper, popupMenus, windows, clipboard, memory, saveDialog};
     }
 };

@@ -12,7 +12,6 @@
 source "$(dirname "$0")/lib.sh"
 E2E_ART_RENDER=${2:-}
 ART_TEXT=${3:-}
-CP437_TOOLS=$(readlink -f "$(dirname "$0")/../../tools")
 
 KETTRO_FIRST=160 KETTRO_LAST=220
 
@@ -24,13 +23,7 @@ kettro_lines() {
 }
 
 # keys KEY...: to the window that has the keyboard (a pop-up menu grabs it).
-keys() {
-    if [[ $E2E_RUNNER == wine ]]; then
-        xdotool key --delay 100 --window "$E2E_MAIN_ID" "$@"
-    else
-        xdotool key --delay 100 "$@"
-    fi
-}
+keys() { e2e_keys_to "$E2E_MAIN_ID" "$@"; }
 
 # menu_by_key KEY...: the keys open a pop-up menu; sets E2E_POPUP.
 menu_by_key() {
@@ -56,18 +49,6 @@ art_differs() {
 }
 
 area_white() { test "$(e2e_count "$1" "${E2E_ART_AREA[@]}" "$E2E_WHITE")" -ge $((515 * 391 / 2)); }
-
-# The file as the art area shows it, in Unicode, from the code page table
-# that the font is drawn from.
-expected_copy() {
-    "$ART_TEXT" "$1" | /usr/bin/python3 -c '
-import sys
-sys.path.insert(0, sys.argv[1])
-from cp437 import TABLE
-text = sys.stdin.buffer.read().replace(b"\r\n", b"\n")
-out = "".join("\n" if b == 10 else " " if b == 0 else TABLE[b] for b in text)
-sys.stdout.buffer.write(out.encode("utf-8"))' "$CP437_TOOLS"
-}
 
 # Without a sound device nothing animates and the music switch is not
 # offered: Tab goes from the artists to the information.
@@ -118,7 +99,7 @@ fi
 
 # --- Ctrl+C: the art on the X clipboard as Unicode
 keys ctrl+c
-expected_copy "$E2E_PACK/kettro/${KETTRO[0]}" >"$E2E_TMP/expected.txt"
+e2e_art_unicode "$ART_TEXT" "$E2E_PACK/kettro/${KETTRO[0]}" >"$E2E_TMP/expected.txt"
 copied() { timeout 10 xclip -selection clipboard -o >"$E2E_TMP/copied.txt" 2>/dev/null && cmp -s "$E2E_TMP/expected.txt" "$E2E_TMP/copied.txt"; }
 e2e_check_true "Ctrl+C leaves ${KETTRO[0]} on the clipboard as Unicode ($(wc -c <"$E2E_TMP/expected.txt") bytes of UTF-8)" \
     e2e_poll "$E2E_WAIT" copied

@@ -277,6 +277,32 @@ e2e_frameless() {
     xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q -E '_NET_WM_WINDOW_TYPE_SPLASH|_KDE_NET_WM_WINDOW_TYPE_OVERRIDE'
 }
 
+# -------------------------------------------------------------------- keyboard
+
+# e2e_keys_to WINDOW KEY...: real key events to the window that has the
+# keyboard; under wine, which takes them sent to its window where there is
+# no window manager, to WINDOW.
+e2e_keys_to() {
+    local window=$1
+    shift
+    if [[ $E2E_RUNNER == wine ]]; then
+        xdotool key --delay 100 --window "$window" "$@"
+    else
+        xdotool key --delay 100 "$@"
+    fi
+}
+
+# e2e_type_to WINDOW TEXT: the text typed, as e2e_keys_to sends keys. Typing
+# to a window prints a warning per key about the focus, which is wine's
+# own window: those lines are left out.
+e2e_type_to() {
+    if [[ $E2E_RUNNER == wine ]]; then
+        xdotool type --delay 50 --window "$1" "$2" 2> >(grep -v '^XGetInputFocus returned' >&2)
+    else
+        xdotool type --delay 50 "$2"
+    fi
+}
+
 # --------------------------------------------------------------------- pointer
 
 # Pointer actions at a place in the main window.
@@ -368,6 +394,19 @@ e2e_art_matches() {
     result=$(compare -metric AE -subimage-search "$area" "$part" null: 2>&1)
     e2e_log "      art-render match: $result"
     [[ $result == 0\ @* ]]
+}
+
+# e2e_art_unicode ART-TEXT FILE: the file as the art area shows it, in
+# Unicode (UTF-8), as Ctrl+C copies it: from the code page table that the
+# font is drawn from (tools/cp437.py), through the art-text tool.
+e2e_art_unicode() {
+    "$1" "$2" | /usr/bin/python3 -c '
+import sys
+sys.path.insert(0, sys.argv[1])
+from cp437 import TABLE
+text = sys.stdin.buffer.read().replace(b"\r\n", b"\n")
+out = "".join("\n" if b == 10 else " " if b == 0 else TABLE[b] for b in text)
+sys.stdout.buffer.write(out.encode("utf-8"))' "$(readlink -f "$(dirname "${BASH_SOURCE[0]}")/../../tools")"
 }
 
 # e2e_shots_until SHOOTER NAME TEST [ARGS...]: takes screenshots with SHOOTER

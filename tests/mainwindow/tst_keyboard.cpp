@@ -288,9 +288,11 @@ private slots:
             press(w, Qt::Key_Return, Qt::NoModifier, true);
             press(w, Qt::Key_Menu, Qt::NoModifier, true);
             press(w, Qt::Key_C, Qt::ControlModifier, true);
+            press(w, Qt::Key_S, Qt::ControlModifier, true);
         }
         QCOMPARE(fixture.fakes.popupMenus.shown.size(), std::size_t{1});
         QCOMPARE(fixture.fakes.clipboard.copies, 0);
+        QVERIFY(fixture.fakes.saveDialog.asked.empty());
     }
 
     // Before the hand-over (the splash window still up) the main window is
