@@ -24,6 +24,7 @@
 #include "platform/displayscale.h"
 #include "platform/messagebox.h"
 #include "platform/savedialog.h"
+#include "platform/systemmemory.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void saveArt(benchmark::State& state, std::size_t type)
     QWidget window;
     FixedScale scale;
     auto* view = new ArtView(&window, scale, {0, 0, 7725, 5865});
-    ArtArea area(*view, window);
+    const SystemMemory memory;
+    ArtArea area(*view, window, memory);
     area.fillBox(benchArtFile(ArtShape::text80, static_cast<int>(state.range(0))));
     Answer dialog;
     const QString target = QDir::temp().filePath(QStringLiteral("orvelle-artsave-bench"));

@@ -82,18 +82,25 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("information");
-        QTest::newRow("art as PNG") << int(picture) << false;
-        QTest::newRow("art as text") << int(text) << false;
-        QTest::newRow("art as its own bytes") << int(original) << false;
-        QTest::newRow("information as text") << int(text) << true;
-        QTest::newRow("information as its own bytes") << int(original) << true;
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("zoom"); // Ctrl+= pressed this often
+        QTest::newRow("art as PNG") << int(picture) << false << 96 << 0;
+        QTest::newRow("art as PNG, 144 dpi, zoomed in") << int(picture) << false << 144 << 1;
+        QTest::newRow("art as text") << int(text) << false << 96 << 0;
+        QTest::newRow("art as its own bytes") << int(original) << false << 96 << 0;
+        QTest::newRow("information as text") << int(text) << true << 96 << 0;
+        QTest::newRow("information as its own bytes") << int(original) << true << 96 << 0;
     }
 
     void savesTheShownArtAsEachType()
     {
         QFETCH(int, type);
         QFETCH(bool, information);
+        QFETCH(int, dpi);
+        QFETCH(int, zoom);
         MainWindowFixture fixture;
+        const float tpp = 1440.0F / static_cast<float>(dpi);
+        fixture.fakes.display.value = {tpp, tpp};
         const QByteArray sauced = fixtureBytes("sauced.asc");
         QVERIFY(!sauced.isEmpty());
         fixture.writeFile("quillfen.nfo", "pack \xC9\xCD\xBB info\r\n\r\nA\nB\r");
@@ -103,6 +110,8 @@ private slots:
             w.artArea().fillBox(fixture.path("kettro/sauced.asc"));
         // Not the default scheme, so the picture shows that the one in force is used.
         w.colourSchemes()->mnuWhite_Click();
+        for (int step = 0; step < zoom; ++step)
+            press(w, Qt::Key_Equal, Qt::ControlModifier);
         const std::string shownName = information ? "quillfen.nfo" : "kettro/sauced.asc";
         const QString shownFile = QString::fromStdString(fixture.path(shownName));
         const QString shownText = QString::fromStdString(w.txtASCIIborder().text());
@@ -127,7 +136,8 @@ private slots:
         case picture: {
             QProcess render;
             const QString png = out.filePath("art-render.png");
-            render.start(ART_RENDER_TOOL, {shownFile, png, "--scheme", "white"});
+            render.start(ART_RENDER_TOOL, {shownFile, png, "--scheme", "white", "--dpi", QString::number(dpi), "--zoom",
+                                           QString::number(zoom)});
             QVERIFY(render.waitForFinished(60000));
             QCOMPARE(render.exitCode(), 0);
             expected = fileBytes(png);
