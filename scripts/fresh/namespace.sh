@@ -1,0 +1,50 @@
+# shellcheck shell=bash
+# The first process of a fresh system's namespaces, started by scripts/fresh.sh
+# through unshare: gives the system its /proc, /dev, /sys and a private /tmp,
+# shares in the two caches, and runs the command in it, chrooted, as root with
+# a new login's environment. Every mount made here belongs to this mount
+# namespace alone and goes with it; every process started here ends with this
+# one, so nothing can meet the machine's own X displays, wine servers or buses
+# through their files.
+# Usage: namespace.sh SYSTEM APT_LAYER TOOLKIT_CACHE COMMAND [ARG...]
+set -euo pipefail
+system=$1 apt_layer=$2 toolkit=$3
+shift 3
+
+mount -t proc proc "$system/proc"
+mount --rbind /dev "$system/dev"
+# Terminals, shared memory and temporary files of its own.
+mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$system/dev/pts"
+mount --bind "$system/dev/pts/ptmx" "$system/dev/ptmx"
+mount -t tmpfs -o nosuid,nodev,mode=1777 shm "$system/dev/shm"
+mount -t sysfs sysfs "$system/sys"
+mount -t tmpfs -o nosuid,nodev,mode=1777 tmp "$system/tmp"
+
+# Shared in, 1: the machine's apt package cache, read through a layer of this
+# run's own. It only saves downloads: apt still installs every package, and
+# what it downloads or deletes stays in the layer, which goes with the run.
+mount -t overlay overlay -o "lowerdir=/var/cache/apt/archives,upperdir=$apt_layer/upper,workdir=$apt_layer/work" \
+  "$system/var/cache/apt/archives"
+# Shared in, 2: the Windows toolkit (Qt, SDL2 and libopenmpt for MinGW), about
+# 40 minutes of building on 2 cores. scripts/windows/toolkit.sh builds it from
+# pinned Debian sources into a folder keyed by everything that shapes it, so a
+# warm cache holds exactly what a build here would make; a cold one is built in
+# here, which proves the toolkit's own build dependencies.
+mkdir -p "$system/root/.cache/orvelle-art-viewer"
+mount --bind "$toolkit" "$system/root/.cache/orvelle-art-viewer"
+
+# Nothing of the caller's environment but the project's own settings; the
+# command learns that it runs in a fresh system (ORVELLE_FRESH_SYSTEM), and
+# where the scripts note the time of each phase (scripts/timing.sh).
+login=()
+while IFS= read -r -d '' setting; do
+  [[ $setting != ORVELLE_* ]] || login+=("$setting")
+done < <(env -0)
+login+=(HOME=/root USER=root LOGNAME=root SHELL=/bin/bash LANG=C.UTF-8 TERM="${TERM:-dumb}"
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+  ORVELLE_TIMES=/var/tmp/orvelle-times ORVELLE_FRESH_SYSTEM=1)
+status=0
+# shellcheck disable=SC2016 # expanded by the shell in the system
+chroot "$system" /usr/bin/env -i "${login[@]}" /bin/bash -c 'cd /root/orvelle-art-viewer && exec "$@"' fresh "$@" ||
+  status=$?
+exit "$status"
