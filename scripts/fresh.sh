@@ -8,7 +8,7 @@
 # the end it prints how long the set-up, the builds and the tests took.
 # Usage: scripts/fresh.sh COMMAND [ARG...]
 #   scripts/fresh.sh ./scripts/test.sh         the test command
-#   scripts/fresh.sh ./scripts/check-run.sh    the run command, its viewer started on a virtual display
+#   scripts/fresh.sh ./scripts/fresh/check-run.sh   the run command, its viewer seen on a virtual display
 # Needs root (it mounts and chroots) and mmdebstrap. Kept under
 # ${XDG_CACHE_HOME:-~/.cache}/orvelle-art-viewer-fresh/.
 set -euo pipefail

@@ -4,7 +4,7 @@
 #   test     run, and what the tests, the fuzz targets, the generators' check and the
 #            benchmarks add (scripts/test.sh, scripts/fuzz.sh, scripts/check-generated.sh)
 #   windows  run, and what the Windows cross build adds (scripts/build-windows.sh)
-#   display  run, and a virtual display to see the viewer start on (scripts/check-run.sh)
+#   display  run, and a virtual display to see the viewer start on (scripts/fresh/check-run.sh)
 # These lists are the only place that names the tools: the configure's check of
 # the end-to-end tests reads them through --check.
 # Usage: scripts/setup.sh [--check] [PURPOSE...]
@@ -14,12 +14,13 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
 run=(cmake g++ pkgconf qt6-base-dev libopenmpt-dev libsdl2-dev)
-# A virtual display and the tool that finds, reads and clicks its windows.
-display=(xvfb xdotool)
+# A virtual display and what the end-to-end helpers (tests/e2e/lib.sh) use on
+# it to find, read and click windows.
+display=(xvfb xdotool x11-utils imagemagick)
 # The tests' tools, one group a line: X and pictures; the generators; the
 # fuzz targets; the install test and the package; Wayland and a screen
 # reader's bus; the Windows program's tests; the benchmarks.
-test=("${display[@]}" xauth x11-utils x11-xserver-utils imagemagick fontconfig xsettingsd xclip
+test=("${display[@]}" xauth x11-xserver-utils fontconfig xsettingsd xclip
   python3-pil xfonts-base
   clang libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream lintian
