@@ -13,7 +13,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-run=(cmake g++ pkgconf qt6-base-dev libopenmpt-dev libsdl2-dev)
+# make: CMake's default generator; a minimal system lacks it.
+run=(cmake make g++ pkgconf qt6-base-dev libopenmpt-dev libsdl2-dev)
 # A virtual display and what the end-to-end helpers (tests/e2e/lib.sh) use on
 # it to find, read and click windows.
 display=(xvfb xdotool x11-utils imagemagick)

@@ -15,8 +15,12 @@ source "$root/scripts/timing.sh"
 log=$(mktemp)
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY "$root/scripts/run.sh" 2>&1 | tee "$log" || status=$?
-if [ $status -ne 1 ] || ! grep -q '^No display found: start the viewer under a virtual display' "$log"; then
-  echo "check-run: FAIL: without a display run.sh should say how to start the viewer and end with 1; it ended with $status"
+if [ $status -ne 1 ]; then
+  echo "check-run: FAIL: without a display run.sh ended with $status, not with 1 after saying how to start the viewer"
+  exit 1
+fi
+if ! grep -q '^No display found: start the viewer under a virtual display' "$log"; then
+  echo "check-run: FAIL: without a display run.sh did not say how to start the viewer"
   exit 1
 fi
 if "$root/scripts/setup.sh" --check display >/dev/null; then
