@@ -44,7 +44,7 @@ fresh_tarball "$cache"
 run="$(mktemp -d "$cache/run.XXXXXX")"
 system="$run/system"
 fresh_ns=""
-trap 'fresh_end; fresh_remove "$run"' EXIT
+trap 'set +e; fresh_end; fresh_remove "$run"' EXIT
 trap 'say "interrupted: ending the fresh system"; exit 130' INT
 trap 'say "terminated: ending the fresh system"; exit 143' TERM
 

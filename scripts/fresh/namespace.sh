@@ -43,8 +43,13 @@ done < <(env -0)
 login+=(HOME=/root USER=root LOGNAME=root SHELL=/bin/bash LANG=C.UTF-8 TERM="${TERM:-dumb}"
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
   ORVELLE_TIMES=/var/tmp/orvelle-times ORVELLE_FRESH_SYSTEM=1)
+# SIGTERM from fresh.sh ends this process, and the kernel then every other of
+# the namespace. The command runs in the background so that the signal is
+# handled at once; SIGINT and SIGQUIT, which a background job ignores, reset.
+trap 'exit 143' TERM
 status=0
 # shellcheck disable=SC2016 # expanded by the shell in the system
-chroot "$system" /usr/bin/env -i "${login[@]}" /bin/bash -c 'cd /root/orvelle-art-viewer && exec "$@"' fresh "$@" ||
-  status=$?
+env --default-signal=INT,QUIT chroot "$system" /usr/bin/env -i "${login[@]}" \
+  /bin/bash -c 'cd /root/orvelle-art-viewer && exec "$@"' fresh "$@" &
+wait "$!" || status=$?
 exit "$status"

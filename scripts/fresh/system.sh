@@ -75,22 +75,28 @@ fresh_run() {
 fresh_children() {
   local stat line fields
   for stat in /proc/[0-9]*/stat; do
-    read -r line <"$stat" 2>/dev/null || continue
+    read -r line 2>/dev/null <"$stat" || continue
     # After the command's name (which may hold spaces): state, parent, ...
     read -ra fields <<<"${line##*) }"
     [ "${fields[1]}" != "$1" ] || basename "$(dirname "$stat")"
   done
 }
 
-# Ends a running fresh system: its first process killed ends every process of
-# its PID namespace, and unshare returns once they have all gone.
+# Ends a running fresh system. Its first process (namespace.sh) ends on
+# SIGTERM, and with it the kernel ends every process of its PID namespace;
+# unshare returns once they have all gone. SIGKILL if it has not in 10 s.
 fresh_end() {
   [ -n "$fresh_ns" ] || return 0
-  local first
+  local first deadline=$((SECONDS + 10))
   first=$(fresh_children "$fresh_ns")
-  # Before the fork there is no first process: unshare's end then stops it.
-  # shellcheck disable=SC2086 # one PID or none
-  kill -KILL ${first:-$fresh_ns} 2>/dev/null
+  if [ -n "$first" ]; then
+    kill -TERM "$first" 2>/dev/null
+    while kill -0 "$first" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
+    ! kill -0 "$first" 2>/dev/null || kill -KILL "$first"
+  else
+    # Not forked yet: unshare's end stops its child (--kill-child).
+    kill -KILL "$fresh_ns" 2>/dev/null
+  fi
   wait "$fresh_ns" 2>/dev/null
   fresh_ns=""
 }
