@@ -12,16 +12,8 @@ set -m
 fresh="$(cd "$(dirname "$0")/.." && pwd)/fresh.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-check() {
-  if [ "$2" = "$3" ]; then
-    echo "ok    $1"
-  else
-    echo "FAIL  $1: got '$2', expected '$3'"
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
 
 # refuses WHAT MESSAGE COMMAND...: the command ends with 1 and says MESSAGE.
 refuses() {
@@ -88,9 +80,4 @@ interrupted() {
 }
 interrupted INT group 130
 interrupted TERM script 143
-
-if [ $failures -gt 0 ]; then
-  echo "check-fresh: $failures check(s) failed"
-  exit 1
-fi
-echo "check-fresh: all checks passed"
+checks_end check-fresh

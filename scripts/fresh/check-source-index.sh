@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2317 # the layouts' functions are called through the table
 # Checks that the Windows toolkit's source index (scripts/windows/sourceindex.sh)
 # is added, or found, in each layout of apt's sources: one-line and deb822,
 # with and without deb-src entries, with a key option that the deb-src entries
@@ -14,15 +15,8 @@ fi
 # shellcheck source=../windows/toolkit.sh
 source "$root/scripts/windows/toolkit.sh"
 
-failures=0
-check() {
-  if [ "$2" = "$3" ]; then
-    echo "ok    $1"
-  else
-    echo "FAIL  $1: got '$2', expected '$3'"
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=checks.sh
+source "$root/scripts/fresh/checks.sh"
 
 # The fresh system's own sources, restored before each case.
 original=$(mktemp -d)
@@ -86,9 +80,4 @@ printf 'Types: deb\nURIs: %s\nSuites: bookworm\nComponents: main\n\nTypes: deb\n
 check "deb822: only the release's suites" "$(source_index_deb822 bookworm)" \
   "$(printf 'Types: deb-src\nURIs: %s\nSuites: bookworm\nComponents: main' "$mirror")"
 restore
-
-if [ $failures -gt 0 ]; then
-  echo "check-source-index: $failures check(s) failed"
-  exit 1
-fi
-echo "check-source-index: all checks passed"
+checks_end check-source-index
