@@ -48,7 +48,11 @@ for purpose in "$@"; do
 done
 
 missing=()
+declare -A asked=()
 for package in "${packages[@]}"; do
+  # A package of two purposes is asked for once.
+  [ -z "${asked[$package]:-}" ] || continue
+  asked[$package]=1
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if [ $check = yes ]; then
