@@ -4,12 +4,12 @@
 # apt, from this machine's Debian sources) and kept as a tarball; every run
 # unpacks a new copy, puts the committed tree into it (git archive HEAD: an
 # uncommitted file cannot make a run pass), runs the command there as root in
-# its own mount, PID and IPC namespaces, and removes the copy afterwards. At
+# its own mount, PID, IPC and network namespaces, and removes the copy afterwards. At
 # the end it prints how long the set-up, the builds and the tests took.
 # Usage: scripts/fresh.sh COMMAND [ARG...]
 #   scripts/fresh.sh ./scripts/test.sh         the test command
 #   scripts/fresh.sh ./scripts/fresh/check-run.sh   the run command, its viewer seen on a virtual display
-# Needs root (it mounts and chroots) and mmdebstrap. Kept under
+# Needs root (it mounts and chroots), mmdebstrap and slirp4netns. Kept under
 # ${XDG_CACHE_HOME:-~/.cache}/orvelle-art-viewer-fresh/.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -31,7 +31,11 @@ fail() {
 }
 
 [ "$(id -u)" -eq 0 ] || fail "needs root: it mounts and chroots into the system it makes (run it with sudo)"
-command -v mmdebstrap >/dev/null || fail "mmdebstrap is not installed (as root: apt-get install mmdebstrap)"
+missing=()
+for tool in mmdebstrap slirp4netns; do
+  command -v "$tool" >/dev/null || missing+=("$tool")
+done
+[ ${#missing[@]} -eq 0 ] || fail "${missing[*]} not installed (as root: apt-get install ${missing[*]})"
 git -C "$clone" rev-parse --verify -q HEAD >/dev/null || fail "$clone is not a git clone with a commit: the fresh system gets the committed tree"
 
 # shellcheck source=fresh/system.sh
@@ -43,7 +47,7 @@ fresh_tarball "$cache"
 
 run="$(mktemp -d "$cache/run.XXXXXX")"
 system="$run/system"
-fresh_ns=""
+fresh_ns="" fresh_slirp=""
 trap 'set +e; fresh_end; fresh_remove "$run"' EXIT
 trap 'say "interrupted: ending the fresh system"; exit 130' INT
 trap 'say "terminated: ending the fresh system"; exit 143' TERM

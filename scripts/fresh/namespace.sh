@@ -4,12 +4,22 @@
 # shares in the two caches, and runs the command in it, chrooted, as root with
 # a new login's environment. Every mount made here belongs to this mount
 # namespace alone and goes with it; every process started here ends with this
-# one, so nothing can meet the machine's own X displays, wine servers or buses
-# through their files.
-# Usage: namespace.sh SYSTEM APT_LAYER TOOLKIT_CACHE COMMAND [ARG...]
+# one, so nothing can meet the machine's own X displays, wine servers or buses,
+# neither through their files nor through their abstract sockets (the network
+# namespace, connected by fresh.sh).
+# Usage: namespace.sh SYSTEM RUN TOOLKIT_CACHE COMMAND [ARG...]
+#   RUN: the run's folder, with the apt cache's layer (RUN/apt) and the mark
+#   RUN/network that fresh.sh makes once the network namespace is connected.
 set -euo pipefail
-system=$1 apt_layer=$2 toolkit=$3
+system=$1 run=$2 toolkit=$3
 shift 3
+apt_layer=$run/apt
+
+for ((wait = 0; wait < 600; wait++)); do
+  [ ! -e "$run/network" ] || break
+  sleep 0.1
+done
+[ -e "$run/network" ] || { echo "namespace.sh: the network did not come up" >&2; exit 1; }
 
 mount -t proc proc "$system/proc"
 mount --rbind /dev "$system/dev"

@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2154 # `here` comes from scripts/fresh.sh
 # The fresh system's life, for scripts/fresh.sh (which sets `here`, `say`,
-# `fail` and `fresh_ns`): the kept tarball, a copy unpacked for one run, the
+# `fail`, `fresh_ns` and `fresh_slirp`): the kept tarball, a copy unpacked for one run, the
 # command run in it through namespace.sh, its end and its removal.
 
 # The machine's own Debian 12 entries, one-line ("deb URI SUITE COMPONENT..."),
@@ -46,29 +46,68 @@ fresh_tarball() {
   fresh_image=$tarball
 }
 
-# fresh_unpack SYSTEM: a new copy of the minimal system, with this machine's
-# resolver so that apt can reach the archive.
+# fresh_unpack SYSTEM: a new copy of the minimal system, whose names are
+# resolved by the DNS forwarder of its network (slirp4netns).
 fresh_unpack() {
   mkdir "$1"
   tar -x --numeric-owner -f "$fresh_image" -C "$1"
-  cp -L /etc/resolv.conf "$1/etc/resolv.conf"
+  echo "nameserver 10.0.2.3" >"$1/etc/resolv.conf"
 }
 
 # fresh_run SYSTEM RUN COMMAND...: runs the command in the system, in its own
-# mount, PID and IPC namespaces (namespace.sh); returns its exit code. In the
-# background so that a signal to this script is handled at once; as a
-# background job it would ignore SIGINT and SIGQUIT, so they are reset.
+# mount, PID, IPC and network namespaces (namespace.sh); returns its exit
+# code. In the background so that a signal to this script is handled at once;
+# as a background job it would ignore SIGINT and SIGQUIT, so they are reset.
 fresh_run() {
   local system=$1 run=$2 status=0
   shift 2
   local toolkit="${XDG_CACHE_HOME:-$HOME/.cache}/orvelle-art-viewer"
   mkdir -p "$toolkit" "$run/apt/upper" "$run/apt/work"
-  env --default-signal=INT,QUIT unshare --mount --pid --ipc --fork --kill-child --mount-proc \
-    bash "$here/fresh/namespace.sh" "$system" "$run/apt" "$toolkit" "$@" &
+  env --default-signal=INT,QUIT unshare --net --mount --pid --ipc --fork --kill-child --mount-proc \
+    bash "$here/fresh/namespace.sh" "$system" "$run" "$toolkit" "$@" &
   fresh_ns=$!
+  fresh_network "$run" || return 1
   wait "$fresh_ns" || status=$?
   fresh_ns=""
+  fresh_network_end
   return "$status"
+}
+
+# fresh_network RUN: the outside world for the system's network namespace, as
+# a user-mode NAT (slirp4netns) that cannot reach the machine's loopback
+# services. The namespace is what keeps the system's X displays apart from the
+# machine's: an X server also listens on an abstract socket, which only a
+# network namespace makes private (weston's XWayland takes display :0 even
+# when the machine's :0 holds that name, and its clients then reach the
+# machine's server). namespace.sh waits for RUN/network before it goes on.
+fresh_network() {
+  local run=$1 first="" ready="" deadline=$((SECONDS + 30))
+  while [ -z "$first" ] && [ $SECONDS -lt $deadline ]; do
+    sleep 0.1
+    first=$(fresh_children "$fresh_ns")
+  done
+  # Never the machine's own network: slirp4netns would configure that.
+  if [ -z "$first" ] || [ "$(readlink "/proc/$first/ns/net")" = "$(readlink /proc/self/ns/net)" ]; then
+    say "the fresh system's network namespace did not start"
+    return 1
+  fi
+  mkfifo "$run/ready"
+  slirp4netns --configure --mtu=65520 --disable-host-loopback --ready-fd=3 "$first" tap0 \
+    3>"$run/ready" >"$run/slirp4netns.log" 2>&1 &
+  fresh_slirp=$!
+  read -r -t 30 ready <"$run/ready"
+  if [ "$ready" != 1 ]; then
+    say "slirp4netns could not give the fresh system a network: $(cat "$run/slirp4netns.log")"
+    return 1
+  fi
+  touch "$run/network"
+}
+
+fresh_network_end() {
+  [ -n "$fresh_slirp" ] || return 0
+  kill "$fresh_slirp" 2>/dev/null
+  wait "$fresh_slirp" 2>/dev/null
+  fresh_slirp=""
 }
 
 # The processes whose parent is $1.
@@ -99,6 +138,7 @@ fresh_end() {
   fi
   wait "$fresh_ns" 2>/dev/null
   fresh_ns=""
+  fresh_network_end
 }
 
 # fresh_remove RUN: removes the run's folder. Its mounts (the caches shared
