@@ -19,16 +19,18 @@ if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
   told=yes
 fi
 "$root/scripts/setup.sh" windows
+# shellcheck source=timing.sh
+source "$root/scripts/timing.sh"
 toolkit_prepare
 if ! toolkit_is_complete && [ $told = no ]; then
   toolkit_say "$cold_notice, into $toolkit_cache"
 fi
-toolkit_build
+timed windows-toolkit toolkit_build
 
 # shellcheck source=windows/package.sh
 source "$root/scripts/windows/package.sh"
-windows_build_viewer
+timed build windows_build_viewer
 windows_check_imports "$out/pack/orvelle-art-viewer.exe"
-windows_make_zip
-windows_make_installer
+timed build windows_make_zip
+timed build windows_make_installer
 toolkit_say "done: $out/pack/orvelle-art-viewer.exe, $out/dist/$(basename "$zip"), $out/dist/$(basename "$installer")"

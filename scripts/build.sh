@@ -11,7 +11,9 @@ esac
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
 shift
+# shellcheck source=scripts/timing.sh
+source "$root/scripts/timing.sh"
 
 "$root/scripts/setup.sh" run
-cmake -S "$root" -B "$build" "$@"
-cmake --build "$build" --parallel "$(nproc)"
+timed build cmake -S "$root" -B "$build" "$@"
+timed build cmake --build "$build" --parallel "$(nproc)"

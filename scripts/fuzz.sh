@@ -11,10 +11,15 @@ seconds="${ORVELLE_FUZZ_SECONDS:-20}"
 targets=(fuzz_arttext fuzz_xmmodule)
 
 "$root/scripts/setup.sh" test
+# shellcheck source=scripts/timing.sh
+source "$root/scripts/timing.sh"
 found="$(mktemp -d)"
 trap 'rm -rf "$found"' EXIT
-if ! { CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DORVELLE_FUZZ=ON -DORVELLE_WERROR=ON -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF &&
-       cmake --build "$build" --target "${targets[@]}" --parallel "$(nproc)"; } >"$found/build.log" 2>&1; then
+build_targets() {
+  { CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DORVELLE_FUZZ=ON -DORVELLE_WERROR=ON -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF &&
+    cmake --build "$build" --target "${targets[@]}" --parallel "$(nproc)"; } >"$found/build.log" 2>&1
+}
+if ! timed build build_targets; then
   cat "$found/build.log"
   echo "fuzz targets: build FAILED"
   exit 1
@@ -24,7 +29,7 @@ for target in "${targets[@]}"; do
   mkdir "$found/$target"
   log="$found/$target.log"
   # The first folder receives new inputs; the committed corpus is only read.
-  if ! "$build/fuzz/$target" -timeout=2 -rss_limit_mb=2048 -max_total_time="$seconds" -print_final_stats=1 \
+  if ! timed tests "$build/fuzz/$target" -timeout=2 -rss_limit_mb=2048 -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix="$build/artifacts/$target-" "$found/$target" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "$target: FAILED (input kept in $build/artifacts/)"

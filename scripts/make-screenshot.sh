@@ -7,6 +7,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-}"
+# Xvfb, xdotool and ImageMagick, as the end-to-end tests use them.
+"$root/scripts/setup.sh" test
 if [[ -z $build ]]; then
   build="$root/build"
   "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF

@@ -8,16 +8,19 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-test"
 windows="$root/build-windows"
+# shellcheck source=scripts/timing.sh
+source "$root/scripts/timing.sh"
 
-"$root/scripts/setup.sh" test
+# The configure already needs the Windows tests' tools (ORVELLE_WINDOWS_BUILD).
+"$root/scripts/setup.sh" test windows
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Debug -DORVELLE_SANITIZE=ON -DORVELLE_WERROR=ON \
   -DORVELLE_BENCH=OFF -DORVELLE_E2E=ON -DORVELLE_WINDOWS_BUILD="$windows"
-"$root/scripts/check-generated.sh"
+timed tests "$root/scripts/check-generated.sh"
 
 # tests LABEL_OPTION...: the build's tests picked by label, side by side (each
 # has its own temporary folder and X display); an empty pick is a fault.
 tests() {
-  (cd "$build" && ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@")
+  (cd "$build" && timed tests ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@")
 }
 tests -L unit
 tests -LE 'unit|windows'

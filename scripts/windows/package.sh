@@ -7,9 +7,14 @@ windows_build_viewer() {
   mkdir -p "$out"
   toolkit_say "viewer: configuring"
   # pkg-config looks only at the toolkit, never at the host's libraries.
+  # Qt's toolchain file would chain-load the MinGW toolchain file by the path
+  # of the clone that built the toolkit, which another clone (or a fresh
+  # system) lacks, and CMake would then take the host's compiler: this clone's
+  # own is named, the same file as the toolkit's key covers it.
   PKG_CONFIG_LIBDIR="$toolkit_prefix/lib/pkgconfig" PKG_CONFIG_PATH="" \
     cmake -G Ninja -S "$root" -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$toolkit_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/windows/mingw-w64.cmake" \
     -DCMAKE_PREFIX_PATH="$toolkit_prefix" -DCMAKE_BUILD_TYPE=Release \
     -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF -DORVELLE_STATIC=ON -DORVELLE_WINDOWS_CORE_TEST=ON >"$out/configure.log" 2>&1 ||
     { tail -40 "$out/configure.log"; return 1; }

@@ -79,15 +79,8 @@ toolkit_is_complete() {
     [ -e "$toolkit_cache/stamps/openmpt" ]
 }
 
-# Debian's source index, next to its binary index, so `apt-get source` works.
-toolkit_add_source_index() {
-  local list=/etc/apt/sources.list.d/debian-src.sources sudo=""
-  grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ /etc/apt/sources.list && return 0
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  toolkit_say "adding Debian's source index ($list)"
-  sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | $sudo tee "$list" >/dev/null
-  $sudo apt-get update -q -o DPkg::Lock::Timeout=600
-}
+# shellcheck source=sourceindex.sh
+source "$root/scripts/windows/sourceindex.sh"
 
 toolkit_fetch_sources() {
   local sources="$toolkit_cache/sources"
@@ -182,14 +175,23 @@ toolkit_build_openmpt() {
   touch "$toolkit_cache/stamps/openmpt"
 }
 
+# One build at a time per cache folder: a second run waits and then reuses
+# what the first built (the cache may be shared, as scripts/fresh.sh does).
 toolkit_build() {
+  local lock
+  exec {lock}>"$toolkit_cache/lock"
+  if ! flock -n "$lock"; then
+    toolkit_say "toolkit: another run is building $toolkit_cache; waiting for it"
+    flock "$lock"
+  fi
   if toolkit_is_complete; then
     toolkit_say "toolkit: reusing $toolkit_cache"
-    return 0
+  else
+    toolkit_fetch_sources
+    toolkit_build_sdl
+    toolkit_build_openmpt
+    toolkit_build_qt
+    toolkit_say "toolkit: complete in $toolkit_cache"
   fi
-  toolkit_fetch_sources
-  toolkit_build_sdl
-  toolkit_build_openmpt
-  toolkit_build_qt
-  toolkit_say "toolkit: complete in $toolkit_cache"
+  exec {lock}>&-
 }

@@ -23,9 +23,6 @@ DATA=$PREFIX/$8
 APPLICATIONS=$DATA/applications
 DOC=$PREFIX/$9/doc/orvelle-art-viewer
 
-for tool in desktop-file-validate appstreamcli lintian; do
-    command -v "$tool" >/dev/null || e2e_abort "$tool is not installed (see scripts/setup.sh)"
-done
 [[ -x $E2E_ART_RENDER ]] || e2e_abort "no art-render tool at '$E2E_ART_RENDER'"
 
 # validates TOOL ARGS...: the validator accepts the file; its report is logged.

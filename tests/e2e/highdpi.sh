@@ -25,6 +25,10 @@ lines_unlit() { ! lines_lit "$1"; }
 # size, the pixels each hotspot lights and the height of Kettro's menu.
 measure() {
     local name=dpi$1 rest hotspot
+    # The pointer waits away from the window, which opens at the screen's
+    # top-left corner: at the screen's middle it would rest on the art area's
+    # scroll bar, whose hover look could go only after the shot at rest.
+    xdotool mousemove 1020 760
     e2e_launch SDL_AUDIODRIVER=nosuchdriver
     e2e_wait_main
     echo "${E2E_W}x${E2E_H}" >"$E2E_TMP/$name.size"

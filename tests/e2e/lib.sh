@@ -6,14 +6,19 @@
 
 set -u -o pipefail
 
-# The setup script installs every X tool the tests use; a missing one is a
-# fault of the machine's setup, not a reason to pass.
-for tool in Xvfb xdotool xwininfo xprop xrdb import convert compare identify; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is not installed (see scripts/setup.sh)" >&2
+# The tools the tests use are checked once, by the configure (scripts/setup.sh
+# lists them).
+
+# Every X server here, and XWayland under weston, puts its socket in this
+# folder. An X server makes it when it is missing; weston's XWayland does not,
+# and a system whose boot made no temporary files (a container, a chroot) and
+# that ran no X server yet lacks it. Made as an X server makes it.
+if [[ ! -d /tmp/.X11-unix ]]; then
+    mkdir -m 1777 /tmp/.X11-unix 2>/dev/null || [[ -d /tmp/.X11-unix ]] || {
+        echo "FAIL: cannot make the X socket folder /tmp/.X11-unix" >&2
         exit 1
-    fi
-done
+    }
+fi
 
 E2E_PROGRAM=$(readlink -f "$1")
 E2E_PACK=$(dirname "$E2E_PROGRAM")

@@ -14,8 +14,6 @@ source "$(dirname "$0")/lib.sh"
 DPICHANGE=${2:-}
 if [[ $E2E_RUNNER == wine ]]; then
     [[ -f $DPICHANGE ]] || e2e_abort "no scale-change helper given"
-else
-    command -v xsettingsd >/dev/null || e2e_abort "xsettingsd is not installed (see scripts/setup.sh)"
 fi
 
 KETTRO=(192 137)

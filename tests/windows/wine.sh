@@ -8,7 +8,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/wineprefix.sh"
 E2E_WINE=$WINE
 E2E_WINESERVER=$WINESERVER
-[[ -x $E2E_WINE ]] || e2e_abort "wine64 is not installed (see scripts/setup.sh)"
 [[ -d ${E2E_WINE_TEMPLATE:-} ]] || e2e_abort "no wine prefix template (E2E_WINE_TEMPLATE, made by tests/windows/prefix.sh)"
 export WINEPREFIX=$E2E_TMP/wineprefix
 wine_prefix_copy "$E2E_WINE_TEMPLATE" "$WINEPREFIX"

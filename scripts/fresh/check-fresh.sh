@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Checks scripts/fresh.sh itself, on this machine (as root, with mmdebstrap):
+# it refuses, saying why, without root, without mmdebstrap and without Debian
+# apt sources; two runs at once see only their own temporary files, and each
+# gives its command's exit code back; an interrupted run (SIGINT to its process
+# group, as a terminal's Ctrl+C sends it, or SIGTERM to it alone) ends with
+# 130 or 143, leaves no process behind (in the system, nor its network
+# helper) and removes its system.
+set -uo pipefail
+# Each background job in a process group of its own, as in a terminal, so
+# that SIGINT reaches it (a script's plain background job ignores SIGINT).
+set -m
+fresh="$(cd "$(dirname "$0")/.." && pwd)/fresh.sh"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# shellcheck source=checks.sh
+source "$(dirname "$0")/checks.sh"
+
+# refuses WHAT MESSAGE COMMAND...: the command ends with 1 and says MESSAGE.
+refuses() {
+  local what=$1 message=$2 output status=0
+  shift 2
+  output=$("$@" 2>&1) || status=$?
+  check "$what: exit code" "$status" 1
+  check "$what: says why" "$(grep -cF "$message" <<<"$output")" 1
+}
+
+refuses "without root" "needs root" setpriv --reuid=65534 --regid=65534 --clear-groups bash "$fresh" true
+# Every program of /usr/bin but mmdebstrap (/bin is the same folder).
+mkdir "$scratch/bin"
+for program in /usr/bin/*; do
+  [ "${program##*/}" = mmdebstrap ] || ln -s "$program" "$scratch/bin/"
+done
+refuses "without mmdebstrap" "mmdebstrap not installed" env PATH="$scratch/bin:/usr/sbin" "$fresh" true
+printf 'Dir::Etc::sourcelist "%s/none";\nDir::Etc::sourceparts "%s/none.d";\n' "$scratch" "$scratch" >"$scratch/apt.conf"
+refuses "without Debian apt sources" "have no Debian 12 (bookworm) entry" env APT_CONFIG="$scratch/apt.conf" "$fresh" true
+
+# Two runs at once: each marks its /tmp and /dev/shm, waits for the other to
+# do the same, and counts the marks it sees, and the abstract sockets (the
+# names X servers and buses listen on besides their files): none of the
+# machine's. Its exit code is its own.
+for run in 3 4; do
+  # shellcheck disable=SC2016 # expanded in the fresh system
+  "$fresh" bash -c 'touch /tmp/mark-$1 /dev/shm/mark-$1; sleep 15; echo "marks seen: $(ls /tmp /dev/shm | grep -c mark-)"
+    echo "abstract sockets seen: $(grep -c " @" /proc/net/unix)"; exit "$1"' - "$run" >"$scratch/run-$run.log" 2>&1 &
+  eval "pid_$run=$!"
+done
+for run in 3 4; do
+  status=0
+  eval "wait \$pid_$run" || status=$?
+  check "run $run of two at once: its exit code" "$status" "$run"
+  check "run $run of two at once: its own marks only" "$(grep -c '^marks seen: 2$' "$scratch/run-$run.log")" 1
+  check "run $run of two at once: no abstract socket of the machine's" \
+    "$(grep -c '^abstract sockets seen: 0$' "$scratch/run-$run.log")" 1
+done
+
+# The run's folder, from what fresh.sh says when it unpacks.
+run_folder() { sed -n 's|.*unpacking a fresh system into \(.*\)/system$|\1|p' "$1"; }
+
+# Processes whose root is inside the folder: the fresh system's.
+processes_in() {
+  local process
+  for process in /proc/[0-9]*; do
+    [[ $(readlink "$process/root" 2>/dev/null) != "$1"* ]] || echo "${process#/proc/}"
+  done
+}
+
+# How many network helpers (slirp4netns) run on the machine.
+network_helpers() {
+  local exe count=0
+  for exe in /proc/[0-9]*/exe; do
+    [[ $(readlink "$exe" 2>/dev/null) != */slirp4netns ]] || count=$((count + 1))
+  done
+  echo "$count"
+}
+
+# interrupted SIGNAL TARGET EXIT_CODE: a run is sent the signal while its
+# command runs; TARGET is "group" (Ctrl+C) or "script".
+interrupted() {
+  local signal=$1 target=$2 expected=$3 log="$scratch/$1.log" pid folder status=0 deadline helpers
+  helpers=$(network_helpers)
+  "$fresh" bash -c 'sleep 600 & sleep 600' >"$log" 2>&1 &
+  pid=$!
+  deadline=$((SECONDS + 300))
+  until grep -q "running bash" "$log" && [ -n "$(processes_in "$(run_folder "$log")")" ]; do
+    [ $SECONDS -lt $deadline ] || break
+    sleep 1
+  done
+  folder=$(run_folder "$log")
+  if [ "$target" = group ]; then kill "-$signal" -- "-$pid"; else kill "-$signal" "$pid"; fi
+  wait "$pid" || status=$?
+  check "$signal to the $target: exit code" "$status" "$expected"
+  check "$signal to the $target: no process left" "$(processes_in "$folder")" ""
+  check "$signal to the $target: no network helper left" "$(network_helpers)" "$helpers"
+  check "$signal to the $target: the system is removed" "$([ -n "$folder" ] && [ ! -e "$folder" ] && echo removed)" removed
+}
+interrupted INT group 130
+interrupted TERM script 143
+checks_end check-fresh
