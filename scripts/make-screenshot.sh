@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Writes docs/screenshot.png: the real main window showing the pack's
 # information, taken from the program in a private Xvfb so that the README's
-# picture stays true to the program.
-# Usage: scripts/make-screenshot.sh [BUILD_DIR]
+# picture stays true to the program. With a DPI, the display has that scale
+# and the picture is docs/screenshot-DPIdpi.png.
+# Usage: scripts/make-screenshot.sh [BUILD_DIR [DPI]]
 # Without a build folder it sets up and builds into build/, as run.sh does.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,7 +14,8 @@ if [[ -z $build ]]; then
   build="$root/build"
   "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DORVELLE_TESTS=OFF -DORVELLE_BENCH=OFF
 fi
-output="$root/docs/screenshot.png"
+dpi="${2:-}"
+output="$root/docs/screenshot${dpi:+-${dpi}dpi}.png"
 
 # The end-to-end helpers check their own steps; they do not run under -e.
 set +e
@@ -22,6 +24,10 @@ source "$root/tests/e2e/lib.sh" "$build/pack/orvelle-art-viewer"
 E2E_ART_RENDER="$build/tools/art-render"
 
 e2e_start_xvfb
+if [[ -n $dpi ]]; then
+  e2e_set_dpi "$dpi"
+  E2E_ART_RENDER_OPTIONS=(--dpi "$dpi")
+fi
 # The pointer waits in the screen's corner, away from every hotspot.
 xdotool mousemove 1023 767
 # shellcheck disable=SC2119 # the default settings: the silent sound driver
