@@ -11,17 +11,6 @@ E2E_A11Y="/usr/bin/python3 $(dirname "${BASH_SOURCE[0]}")/a11y.py"
 E2E_A11Y_PID=
 E2E_WESTON_PID=
 
-for tool in dbus-run-session dbus-send weston weston-screenshooter /usr/libexec/at-spi-bus-launcher; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is not installed (see scripts/setup.sh)" >&2
-        exit 1
-    fi
-done
-if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    echo "FAIL: python3-pyatspi is not installed (see scripts/setup.sh)" >&2
-    exit 1
-fi
-
 e2e_desktop_cleanup() {
     [[ -z $E2E_PID ]] || e2e_stop_viewer
     local pid
