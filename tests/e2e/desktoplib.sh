@@ -79,24 +79,7 @@ E2E_OUTPUT=(640 680)
 # which gives it the X display's pointer and keyboard; or, with --scale=N, an
 # output whose scale is N (its size E2E_OUTPUT in logical pixels, N times that
 # in its own). Sets WAYLAND_DISPLAY, and with --xwayland E2E_XWAYLAND_DISPLAY.
-# weston 10 gives XWayland the first display number without a lock file, even
-# when another X server still holds that display's abstract socket (the X
-# server of a test beside this one, starting or ending); the X clients of this
-# test would then reach that server. weston is started again until XWayland's
-# display is its own.
 e2e_start_weston() {
-    local attempt
-    for ((attempt = 1; attempt <= 10; attempt++)); do
-        e2e_weston_once "$@"
-        grep -q 'failed to bind to @/tmp/.X11-unix/' "$E2E_TMP/weston-$1.log" || return 0
-        e2e_log "      XWayland's display $E2E_XWAYLAND_DISPLAY is held by another X server: weston starts again"
-        e2e_stop_weston
-        sleep 1
-    done
-    e2e_abort "weston's XWayland found no display of its own"
-}
-
-e2e_weston_once() {
     local name=$1 backend=headless-backend.so options=()
     case ${2:-} in
     --xwayland) options+=(--xwayland) ;;
