@@ -157,7 +157,7 @@ def open_menu(app, button_name, items, checked, choose, pause_file):
     if not check(f"pressing {button_name!r} opens a pop-up menu", menu is not None):
         return
     check("the menu is still open after the press returned", "showing" in states(menu))
-    entries = children(menu)
+    entries = menu_entries(menu, items)
     names = [e.name for e in entries]
     print(f"      menu items: {names}", file=sys.stderr)
     if items is not None:
@@ -177,6 +177,19 @@ def open_menu(app, button_name, items, checked, choose, pause_file):
     while "showing" in states(menu) and time.monotonic() < deadline:
         time.sleep(0.05)
     check(f"choosing {choose!r} closes the menu", "showing" not in states(menu))
+
+
+def menu_entries(menu, expected):
+    """The menu's items as the bus gives them. On a busy machine an item can
+    be missing from the first reading just after the menu shows (the bus
+    gives no object for it yet): with the expected names given, the items are
+    read again until they are all there or the wait runs out."""
+    deadline = time.monotonic() + WAIT
+    while True:
+        entries = children(menu)
+        if expected is None or [e.name for e in entries] == expected or time.monotonic() > deadline:
+            return entries
+        time.sleep(0.1)
 
 
 def listen(event_name, on_event, start):
