@@ -7,11 +7,12 @@
 # one, so nothing can meet the machine's own X displays, wine servers or buses,
 # neither through their files nor through their abstract sockets (the network
 # namespace, connected by fresh.sh).
-# Usage: namespace.sh SYSTEM RUN TOOLKIT_CACHE COMMAND [ARG...]
+# Usage: namespace.sh SYSTEM RUN CACHE COMMAND [ARG...]
 #   RUN: the run's folder, with the apt cache's layer (RUN/apt) and the mark
 #   RUN/network that fresh.sh makes once the network namespace is connected.
+#   CACHE: the machine's cache folder, which holds the toolkit's.
 set -euo pipefail
-system=$1 run=$2 toolkit=$3
+system=$1 run=$2 cache=$3
 shift 3
 apt_layer=$run/apt
 
@@ -39,9 +40,10 @@ mount -t overlay overlay -o "lowerdir=/var/cache/apt/archives,upperdir=$apt_laye
 # 40 minutes of building on 2 cores. scripts/windows/toolkit.sh builds it from
 # pinned Debian sources into a folder keyed by everything that shapes it, so a
 # warm cache holds exactly what a build here would make; a cold one is built in
-# here, which proves the toolkit's own build dependencies.
-mkdir -p "$system/root/.cache/orvelle-art-viewer"
-mount --bind "$toolkit" "$system/root/.cache/orvelle-art-viewer"
+# here, which proves the toolkit's own build dependencies. It keeps its path
+# (XDG_CACHE_HOME below), as the toolkit's files name their folder.
+mkdir -p "$system$cache/orvelle-art-viewer"
+mount --bind "$cache/orvelle-art-viewer" "$system$cache/orvelle-art-viewer"
 
 # Nothing of the caller's environment but the project's own settings; the
 # command learns that it runs in a fresh system (ORVELLE_FRESH_SYSTEM), and
@@ -52,7 +54,7 @@ while IFS= read -r -d '' setting; do
 done < <(env -0)
 login+=(HOME=/root USER=root LOGNAME=root SHELL=/bin/bash LANG=C.UTF-8 TERM="${TERM:-dumb}"
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-  ORVELLE_TIMES=/var/tmp/orvelle-times ORVELLE_FRESH_SYSTEM=1)
+  XDG_CACHE_HOME="$cache" ORVELLE_TIMES=/var/tmp/orvelle-times ORVELLE_FRESH_SYSTEM=1)
 # SIGTERM from fresh.sh ends this process, and the kernel then every other of
 # the namespace. The command runs in the background so that the signal is
 # handled at once; SIGINT and SIGQUIT, which a background job ignores, reset.

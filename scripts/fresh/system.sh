@@ -61,10 +61,10 @@ fresh_unpack() {
 fresh_run() {
   local system=$1 run=$2 status=0
   shift 2
-  local toolkit="${XDG_CACHE_HOME:-$HOME/.cache}/orvelle-art-viewer"
-  mkdir -p "$toolkit" "$run/apt/upper" "$run/apt/work"
+  local cache="${XDG_CACHE_HOME:-$HOME/.cache}"
+  mkdir -p "$cache/orvelle-art-viewer" "$run/apt/upper" "$run/apt/work"
   env --default-signal=INT,QUIT unshare --net --mount --pid --ipc --fork --kill-child --mount-proc \
-    bash "$here/fresh/namespace.sh" "$system" "$run" "$toolkit" "$@" &
+    bash "$here/fresh/namespace.sh" "$system" "$run" "$cache" "$@" &
   fresh_ns=$!
   fresh_network "$run" || return 1
   wait "$fresh_ns" || status=$?
