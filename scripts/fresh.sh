@@ -45,7 +45,8 @@ cache="${XDG_CACHE_HOME:-$HOME/.cache}/orvelle-art-viewer-fresh"
 mkdir -p "$cache"
 fresh_tarball "$cache"
 
-run="$(mktemp -d "$cache/run.XXXXXX")"
+fresh_new_run "$cache"
+run=$fresh_folder
 system="$run/system"
 fresh_ns="" fresh_slirp=""
 trap 'set +e; fresh_end; fresh_remove "$run"' EXIT

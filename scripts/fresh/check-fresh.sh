@@ -5,7 +5,8 @@
 # gives its command's exit code back; an interrupted run (SIGINT to its process
 # group, as a terminal's Ctrl+C sends it, or SIGTERM to it alone) ends with
 # 130 or 143, leaves no process behind (in the system, nor its network
-# helper) and removes its system.
+# helper) and removes its system; the system of a run killed outright is
+# removed by the next run.
 set -uo pipefail
 # Each background job in a process group of its own, as in a terminal, so
 # that SIGINT reaches it (a script's plain background job ignores SIGINT).
@@ -65,20 +66,20 @@ processes_in() {
   done
 }
 
-# How many network helpers (slirp4netns) run on the machine.
-network_helpers() {
-  local exe count=0
-  for exe in /proc/[0-9]*/exe; do
-    [[ $(readlink "$exe" 2>/dev/null) != */slirp4netns ]] || count=$((count + 1))
+# The network helpers (slirp4netns) of the run in folder $1: their output goes
+# to the run's log. Other fresh runs on the machine have their own.
+network_helpers_of() {
+  local process
+  for process in /proc/[0-9]*; do
+    [[ $(readlink "$process/exe" 2>/dev/null) == */slirp4netns &&
+      $(readlink "$process/fd/1" 2>/dev/null) == "$1"/* ]] && echo "${process#/proc/}"
   done
-  echo "$count"
 }
 
 # interrupted SIGNAL TARGET EXIT_CODE: a run is sent the signal while its
 # command runs; TARGET is "group" (Ctrl+C) or "script".
 interrupted() {
-  local signal=$1 target=$2 expected=$3 log="$scratch/$1.log" pid folder status=0 deadline helpers
-  helpers=$(network_helpers)
+  local signal=$1 target=$2 expected=$3 log="$scratch/$1.log" pid folder status=0 deadline
   "$fresh" bash -c 'sleep 600 & sleep 600' >"$log" 2>&1 &
   pid=$!
   deadline=$((SECONDS + 300))
@@ -87,13 +88,31 @@ interrupted() {
     sleep 1
   done
   folder=$(run_folder "$log")
+  check "$signal to the $target: its network helper ran" "$(network_helpers_of "$folder" | wc -l)" 1
   if [ "$target" = group ]; then kill "-$signal" -- "-$pid"; else kill "-$signal" "$pid"; fi
   wait "$pid" || status=$?
   check "$signal to the $target: exit code" "$status" "$expected"
   check "$signal to the $target: no process left" "$(processes_in "$folder")" ""
-  check "$signal to the $target: no network helper left" "$(network_helpers)" "$helpers"
+  check "$signal to the $target: no network helper left" "$(network_helpers_of "$folder")" ""
   check "$signal to the $target: the system is removed" "$([ -n "$folder" ] && [ ! -e "$folder" ] && echo removed)" removed
 }
 interrupted INT group 130
 interrupted TERM script 143
+
+# A run killed outright (SIGKILL, as when the machine stops) cannot remove its
+# system: the next run does.
+log="$scratch/KILL.log"
+"$fresh" bash -c 'sleep 600' >"$log" 2>&1 &
+pid=$!
+deadline=$((SECONDS + 300))
+until grep -q "running bash" "$log" || [ $SECONDS -ge $deadline ]; do sleep 1; done
+folder=$(run_folder "$log")
+kill -KILL "$pid"
+# shellcheck disable=SC2046 # one process id a word
+kill -KILL $(network_helpers_of "$folder") $(processes_in "$folder") 2>/dev/null
+wait "$pid" 2>/dev/null
+"$fresh" true >"$scratch/after-KILL.log" 2>&1
+check "a run killed outright: its system is there until the next run" \
+  "$(grep -c "removing $folder, left by a run that was killed" "$scratch/after-KILL.log")" 1
+check "a run killed outright: the next run removes its system" "$([ -n "$folder" ] && [ ! -e "$folder" ] && echo removed)" removed
 checks_end check-fresh

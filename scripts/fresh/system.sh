@@ -46,6 +46,28 @@ fresh_tarball() {
   fresh_image=$tarball
 }
 
+# fresh_new_run CACHE: a new run's folder in CACHE, as fresh_folder, locked for
+# as long as this script and what it starts live. A run killed outright
+# (SIGKILL, a machine stopped) cannot remove its own: the folders of runs
+# whose lock nobody holds are removed here first.
+fresh_new_run() {
+  local cache=$1 lock folder
+  exec {lock}>"$cache/tarball.lock"
+  flock "$lock"
+  for folder in "$cache"/run.*/; do
+    folder=${folder%/}
+    [ -d "$folder" ] || continue
+    if (exec {held}>>"$folder/lock" && flock -n "$held"); then
+      say "removing $folder, left by a run that was killed"
+      fresh_remove_folder "$folder" || true
+    fi
+  done
+  fresh_folder="$(mktemp -d "$cache/run.XXXXXX")"
+  exec {fresh_folder_lock}>"$fresh_folder/lock"
+  flock "$fresh_folder_lock"
+  exec {lock}>&-
+}
+
 # fresh_unpack SYSTEM: a new copy of the minimal system, whose names are
 # resolved by the DNS forwarder of its network (slirp4netns).
 fresh_unpack() {
@@ -141,15 +163,20 @@ fresh_end() {
   fresh_network_end
 }
 
-# fresh_remove RUN: removes the run's folder. Its mounts (the caches shared
-# in) lived in the ended mount namespace only; were one still to show here,
-# removing would reach through it into a cache, so the folder is left.
+# fresh_remove RUN: removes the run's folder, saying so.
 fresh_remove() {
+  say "removing the fresh system"
+  fresh_remove_folder "$1"
+}
+
+# fresh_remove_folder RUN: removes a run's folder. Its mounts (the caches
+# shared in) lived in the ended mount namespace only; were one still to show
+# here, removing would reach through it into a cache, so the folder is left.
+fresh_remove_folder() {
   if grep -qF " $1/" /proc/self/mountinfo; then
     say "left $1 in place: something is still mounted under it"
     return 1
   fi
-  say "removing the fresh system"
   rm -rf "$1"
 }
 
