@@ -25,6 +25,16 @@ if ! timed build build_targets; then
   exit 1
 fi
 mkdir -p "$build/artifacts"
+# show_input TARGET LOG: the input that failed, as libFuzzer's log names it,
+# shown in the output too: a run in a system that is removed afterwards
+# (scripts/fresh.sh) keeps no artifacts folder.
+show_input() {
+  local input
+  input=$(sed -n 's/.*Test unit written to //p' "$2" | tail -n 1)
+  [ -f "$input" ] || return 0
+  echo "${input##*/}, gzipped, in base64 (base64 -d | gunzip >input; build-fuzz/fuzz/$1 input):"
+  gzip -9c "$input" | base64 -w 100
+}
 for target in "${targets[@]}"; do
   mkdir "$found/$target"
   log="$found/$target.log"
@@ -33,6 +43,7 @@ for target in "${targets[@]}"; do
       -artifact_prefix="$build/artifacts/$target-" "$found/$target" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
     tail -n 40 "$log"
     echo "$target: FAILED (input kept in $build/artifacts/)"
+    show_input "$target" "$log"
     exit 1
   fi
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"

@@ -19,13 +19,14 @@ run=(cmake make g++ pkgconf qt6-base-dev libopenmpt-dev libsdl2-dev)
 # it to find, read and click windows.
 display=(xvfb xdotool x11-utils imagemagick)
 # The tests' tools, one group a line: X and pictures; the generators; the
-# fuzz targets; the install test and the package; Wayland and a screen
-# reader's bus (and a time zone: without /etc/localtime weston's log loses
-# the error by which its XWayland passes over a display that an X server
-# holds, and takes it); the Windows program's tests; the benchmarks.
+# fuzz targets (llvm: the symbolizer that names a fault's functions); the
+# install test and the package; Wayland and a screen reader's bus (and a time
+# zone: without /etc/localtime weston's log loses the error by which its
+# XWayland passes over a display that an X server holds, and takes it); the
+# Windows program's tests; the benchmarks.
 test=("${display[@]}" xauth x11-xserver-utils fontconfig xsettingsd xclip
   python3-pil xfonts-base
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
   dpkg-dev desktop-file-utils appstream lintian
   weston xwayland qt6-wayland at-spi2-core python3-pyatspi dbus tzdata
   wine64

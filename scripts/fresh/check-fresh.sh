@@ -107,10 +107,13 @@ pid=$!
 deadline=$((SECONDS + 300))
 until grep -q "running bash" "$log" || [ $SECONDS -ge $deadline ]; do sleep 1; done
 folder=$(run_folder "$log")
-kill -KILL "$pid"
+# The shell's "Killed" notice is no news here.
+{ kill -KILL "$pid" && wait "$pid"; } 2>/dev/null
 # shellcheck disable=SC2046 # one process id a word
 kill -KILL $(network_helpers_of "$folder") $(processes_in "$folder") 2>/dev/null
-wait "$pid" 2>/dev/null
+# Until the last of its processes has gone, the run still holds its folder.
+deadline=$((SECONDS + 30))
+until flock -n "$folder/lock" true || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
 "$fresh" true >"$scratch/after-KILL.log" 2>&1
 check "a run killed outright: its system is there until the next run" \
   "$(grep -c "removing $folder, left by a run that was killed" "$scratch/after-KILL.log")" 1

@@ -100,9 +100,17 @@ fi
 # --- Ctrl+C: the art on the X clipboard as Unicode
 keys ctrl+c
 e2e_art_unicode "$ART_TEXT" "$E2E_PACK/kettro/${KETTRO[0]}" >"$E2E_TMP/expected.txt"
-copied() { timeout 10 xclip -selection clipboard -o >"$E2E_TMP/copied.txt" 2>/dev/null && cmp -s "$E2E_TMP/expected.txt" "$E2E_TMP/copied.txt"; }
-e2e_check_true "Ctrl+C leaves ${KETTRO[0]} on the clipboard as Unicode ($(wc -c <"$E2E_TMP/expected.txt") bytes of UTF-8)" \
-    e2e_poll "$E2E_WAIT" copied
+copied() {
+    timeout 10 xclip -selection clipboard -o >"$E2E_TMP/copied.txt" 2>"$E2E_TMP/xclip.log" &&
+        cmp -s "$E2E_TMP/expected.txt" "$E2E_TMP/copied.txt"
+}
+COPIED="Ctrl+C leaves ${KETTRO[0]} on the clipboard as Unicode ($(wc -c <"$E2E_TMP/expected.txt") bytes of UTF-8)"
+if e2e_poll "$E2E_WAIT" copied; then
+    e2e_pass "$COPIED"
+else
+    # What xclip said (an empty clipboard, or xclip missing) or what it read.
+    e2e_fail "$COPIED: $(tail -n 1 "$E2E_TMP/xclip.log") (read $(wc -c <"$E2E_TMP/copied.txt") bytes)"
+fi
 
 # --- Shift+F10: the colour menu at the art area's corner; Enter chooses Black/White
 if menu_by_key shift+F10; then

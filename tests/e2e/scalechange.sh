@@ -36,7 +36,8 @@ set_xsettings_scale() {
         xsettingsd -c "$SETTINGS" 2>>"$E2E_TMP/xsettingsd.log" &
         XSETTINGSD_PID=$!
         # It owns the settings selection before any client starts.
-        e2e_poll 10 grep -q 'Took ownership' "$E2E_TMP/xsettingsd.log" || e2e_abort "xsettingsd did not start"
+        e2e_poll 10 grep -q 'Took ownership' "$E2E_TMP/xsettingsd.log" ||
+            e2e_abort "xsettingsd did not start: $(tail -n 1 "$E2E_TMP/xsettingsd.log")"
     else
         kill -HUP "$XSETTINGSD_PID"
     fi
