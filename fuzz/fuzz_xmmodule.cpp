@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!song)
         return 0;
     require(isCompleteXm(bytes), "an incomplete XM module opened");
+    require(hasXmOrderListInLimit(bytes), "an XM module with more than 256 orders opened");
     std::vector<float> buffer(2 * bufferFrames);
     for (int i = 0; i < renderedBuffers; ++i)
         song->render(mixRate, buffer.data(), bufferFrames);

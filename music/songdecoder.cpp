@@ -39,7 +39,7 @@ bool looksLikeModule(const std::vector<std::byte>& bytes)
 {
     return openmpt::probe_file_header(openmpt::probe_file_header_flags_default2, bytes.data(), bytes.size())
                == openmpt::probe_file_header_result_success
-        && isCompleteXm(bytes);
+        && isCompleteXm(bytes) && hasXmOrderListInLimit(bytes);
 }
 
 bool hasMusic(const openmpt::module& song)

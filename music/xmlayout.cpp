@@ -9,9 +9,11 @@ constexpr char signature[] = "Extended Module: ";
 constexpr std::size_t signatureLength = sizeof(signature) - 1;
 constexpr std::size_t versionOffset = 58;
 constexpr std::size_t headerSizeOffset = 60;
+constexpr std::size_t songLengthOffset = 64;
 constexpr std::size_t patternCountOffset = 70;
 constexpr std::size_t instrumentCountOffset = 72;
 constexpr unsigned supportedVersion = 0x0104;
+constexpr std::uint32_t maxSongLength = 256;
 
 // Sizes of the fixed part of each header, counted from its size field: a
 // header that claims less cannot hold the fields read from it. Since every
@@ -154,4 +156,12 @@ bool isCompleteXm(std::span<const std::byte> bytes)
     if (!hasXmSignature(bytes) || LayoutReader(bytes).read(versionOffset, 2) != supportedVersion)
         return true;
     return declaredXmSize(bytes).has_value();
+}
+
+bool hasXmOrderListInLimit(std::span<const std::byte> bytes)
+{
+    if (!hasXmSignature(bytes))
+        return true;
+    const auto songLength = LayoutReader(bytes).read(songLengthOffset, 2);
+    return !songLength || *songLength <= maxSongLength;
 }

@@ -20,3 +20,9 @@ std::optional<std::size_t> declaredXmSize(std::span<const std::byte> bytes);
 // False when bytes are a version 1.04 XM whose declared parts do not all fit
 // in it; true for anything else.
 bool isCompleteXm(std::span<const std::byte> bytes);
+
+// False when bytes are an XM of any version whose song header lists more than
+// 256 orders, the most FastTracker 2 keeps: the player would walk the whole
+// song of such a damaged file while opening it, for seconds. True for anything
+// else.
+bool hasXmOrderListInLimit(std::span<const std::byte> bytes);

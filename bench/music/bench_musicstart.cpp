@@ -1,8 +1,11 @@
 // What the main window's load handler spends on the music: the sound system
 // started, the pack's module loaded and started, through the real engine.
 // SDL's dummy driver stands in for a sound card, so the figure is the
-// program's own cost, not a device's.
+// program's own cost, not a device's. Then the opening of a damaged module
+// that lists 65,465 orders (found by the fuzz target), which the window waits
+// for too: it is refused by its header.
 #include "music/openmptsdlengine.h"
+#include "music/songdecoder.h"
 #include "music/soundengine.h"
 #include "music/soundlibrary.h"
 
@@ -36,8 +39,22 @@ void startMusicAtLoad(benchmark::State& state)
     }
 }
 
+void openOverlongOrderList(benchmark::State& state)
+{
+    const char* sourceDir = std::getenv("ORVELLE_SOURCE_DIR");
+    const std::string path = sourceDir ? std::string(sourceDir) + "/fuzz/corpus/fuzz_xmmodule/overlong-order-list.xm"
+                                       : std::string(ORVELLE_OVERLONG_ORDER_LIST);
+    for (auto _ : state) {
+        if (SongDecoder::openFile(path)) {
+            state.SkipWithError(("the damaged module opened: " + path).c_str());
+            return;
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK(openOverlongOrderList)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(startMusicAtLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -141,6 +141,29 @@ private slots:
         QCOMPARE(library_.FMUSIC_LoadSong(path.toStdString()), SongHandle{0});
     }
 
+    // FastTracker 2 keeps at most 256 orders; a longer list, in an XM of any
+    // version, is damage that the player would walk for seconds on opening.
+    void orderListsOverTheLimitAreRefused_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("orders");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("1.04, 256 orders") << 0x0104 << 256 << true;
+        QTest::newRow("1.04, 257 orders") << 0x0104 << 257 << false;
+        QTest::newRow("1.04, 65,535 orders") << 0x0104 << 0xFFFF << false;
+        QTest::newRow("version 0xFE0E, 65,369 orders") << 0xFE0E << 65369 << false;
+    }
+
+    void orderListsOverTheLimitAreRefused()
+    {
+        QFETCH(int, version);
+        QFETCH(int, orders);
+        QFETCH(bool, opens);
+        const QByteArray module = withValue(withValue(tinyXmModule(), 58, 2, version), 64, 2, orders);
+        QCOMPARE(hasXmOrderListInLimit(asBytes(module)), opens);
+        QCOMPARE(SongDecoder::openBytes(asVector(module)) != nullptr, opens);
+    }
+
     void missingFilesAndFoldersAreRefused()
     {
         QCOMPARE(library_.FMUSIC_LoadSong(dir_.filePath("absent.XM").toStdString()), SongHandle{0});
