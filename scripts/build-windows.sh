@@ -11,7 +11,7 @@ out="$(realpath -m "${1:-$root/build-windows}")"
 # shellcheck source=windows/toolkit.sh
 source "$root/scripts/windows/toolkit.sh"
 
-cold_notice="the Windows toolkit (Qt, SDL2, libopenmpt) is not built yet: this run builds it once, 40 to 60 minutes on 2 cores"
+cold_notice="the Windows toolkit (Qt, SDL2, libopenmpt) is not built yet: this run builds it once, 17 minutes on a quiet 2-core machine, up to 57 on a busy one"
 # Without the cross compiler the toolkit cannot have been built: say so first.
 told=no
 if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then

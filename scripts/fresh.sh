@@ -41,7 +41,8 @@ git -C "$clone" rev-parse --verify -q HEAD >/dev/null || fail "$clone is not a g
 # shellcheck source=fresh/system.sh
 source "$here/fresh/system.sh"
 
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/orvelle-art-viewer-fresh"
+caches="${XDG_CACHE_HOME:-$HOME/.cache}"
+cache="$caches/orvelle-art-viewer-fresh"
 mkdir -p "$cache"
 fresh_tarball "$cache"
 

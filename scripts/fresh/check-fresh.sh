@@ -76,37 +76,42 @@ network_helpers_of() {
   done
 }
 
-# interrupted SIGNAL TARGET EXIT_CODE: a run is sent the signal while its
-# command runs; TARGET is "group" (Ctrl+C) or "script".
-interrupted() {
-  local signal=$1 target=$2 expected=$3 log="$scratch/$1.log" pid folder status=0 deadline
-  "$fresh" bash -c 'sleep 600 & sleep 600' >"$log" 2>&1 &
+# start_run LOG: starts a run whose command waits long, logging to LOG, and
+# returns once that command runs in its system; sets pid (fresh.sh's) and
+# folder (the run's).
+start_run() {
+  local deadline=$((SECONDS + 300))
+  "$fresh" bash -c 'sleep 600 & sleep 600' >"$1" 2>&1 &
   pid=$!
-  deadline=$((SECONDS + 300))
-  until grep -q "running bash" "$log" && [ -n "$(processes_in "$(run_folder "$log")")" ]; do
+  until grep -q "running bash" "$1" && [ -n "$(processes_in "$(run_folder "$1")")" ]; do
     [ $SECONDS -lt $deadline ] || break
     sleep 1
   done
-  folder=$(run_folder "$log")
+  folder=$(run_folder "$1")
+}
+
+# removed FOLDER: says "removed" when the run's folder is known and gone.
+removed() { [ -n "$1" ] && [ ! -e "$1" ] && echo removed; }
+
+# interrupted SIGNAL TARGET EXIT_CODE: a run is sent the signal while its
+# command runs; TARGET is "group" (Ctrl+C) or "script".
+interrupted() {
+  local signal=$1 target=$2 expected=$3 status=0
+  start_run "$scratch/$signal.log"
   check "$signal to the $target: its network helper ran" "$(network_helpers_of "$folder" | wc -l)" 1
   if [ "$target" = group ]; then kill "-$signal" -- "-$pid"; else kill "-$signal" "$pid"; fi
   wait "$pid" || status=$?
   check "$signal to the $target: exit code" "$status" "$expected"
   check "$signal to the $target: no process left" "$(processes_in "$folder")" ""
   check "$signal to the $target: no network helper left" "$(network_helpers_of "$folder")" ""
-  check "$signal to the $target: the system is removed" "$([ -n "$folder" ] && [ ! -e "$folder" ] && echo removed)" removed
+  check "$signal to the $target: the system is removed" "$(removed "$folder")" removed
 }
 interrupted INT group 130
 interrupted TERM script 143
 
 # A run killed outright (SIGKILL, as when the machine stops) cannot remove its
 # system: the next run does.
-log="$scratch/KILL.log"
-"$fresh" bash -c 'sleep 600' >"$log" 2>&1 &
-pid=$!
-deadline=$((SECONDS + 300))
-until grep -q "running bash" "$log" || [ $SECONDS -ge $deadline ]; do sleep 1; done
-folder=$(run_folder "$log")
+start_run "$scratch/KILL.log"
 # The shell's "Killed" notice is no news here.
 { kill -KILL "$pid" && wait "$pid"; } 2>/dev/null
 # shellcheck disable=SC2046 # one process id a word
@@ -115,7 +120,7 @@ kill -KILL $(network_helpers_of "$folder") $(processes_in "$folder") 2>/dev/null
 deadline=$((SECONDS + 30))
 until flock -n "$folder/lock" true || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
 "$fresh" true >"$scratch/after-KILL.log" 2>&1
-check "a run killed outright: its system is there until the next run" \
+check "a run killed outright: the next run finds its system" \
   "$(grep -c "removing $folder, left by a run that was killed" "$scratch/after-KILL.log")" 1
-check "a run killed outright: the next run removes its system" "$([ -n "$folder" ] && [ ! -e "$folder" ] && echo removed)" removed
+check "a run killed outright: the next run removes its system" "$(removed "$folder")" removed
 checks_end check-fresh

@@ -1,7 +1,10 @@
-# shellcheck shell=bash disable=SC2154 # `here` comes from scripts/fresh.sh
-# The fresh system's life, for scripts/fresh.sh (which sets `here`, `say`,
-# `fail`, `fresh_ns` and `fresh_slirp`): the kept tarball, a copy unpacked for one run, the
-# command run in it through namespace.sh, its end and its removal.
+# shellcheck shell=bash disable=SC2154 # `here` and `caches` come from scripts/fresh.sh
+# The fresh system's life, for scripts/fresh.sh (which sets `here`, `caches`
+# (the machine's cache folder), `say`, `fail`, `fresh_ns` and `fresh_slirp`):
+# the kept tarball, a copy unpacked for one run, the command run in it through
+# namespace.sh, its end and its removal. One lock in the cache (cache.lock)
+# keeps two runs at once from making the tarball twice or removing each
+# other's folders.
 
 # The machine's own Debian 12 entries, one-line ("deb URI SUITE COMPONENT..."),
 # as apt reads them from either layout of its sources. Only the release's own
@@ -27,7 +30,7 @@ fresh_tarball() {
   local tarball=$cache/debian12-apt.tar
   sources=$(fresh_sources)
   [ -n "$sources" ] || fail "this machine's apt sources (/etc/apt/sources.list, /etc/apt/sources.list.d/) have no Debian 12 (bookworm) entry to make the fresh system from"
-  exec {lock}>"$cache/tarball.lock"
+  exec {lock}>"$cache/cache.lock"
   flock "$lock"
   if [ -s "$tarball" ] && [ "$(cat "$tarball.sources" 2>/dev/null)" = "$sources" ] &&
     [ -n "$(find "$tarball" -mtime -7)" ]; then
@@ -52,7 +55,7 @@ fresh_tarball() {
 # whose lock nobody holds are removed here first.
 fresh_new_run() {
   local cache=$1 lock folder
-  exec {lock}>"$cache/tarball.lock"
+  exec {lock}>"$cache/cache.lock"
   flock "$lock"
   for folder in "$cache"/run.*/; do
     folder=${folder%/}
@@ -83,10 +86,9 @@ fresh_unpack() {
 fresh_run() {
   local system=$1 run=$2 status=0
   shift 2
-  local cache="${XDG_CACHE_HOME:-$HOME/.cache}"
-  mkdir -p "$cache/orvelle-art-viewer" "$run/apt/upper" "$run/apt/work"
+  mkdir -p "$caches/orvelle-art-viewer" "$run/apt/upper" "$run/apt/work"
   env --default-signal=INT,QUIT unshare --net --mount --pid --ipc --fork --kill-child --mount-proc \
-    bash "$here/fresh/namespace.sh" "$system" "$run" "$cache" "$@" &
+    bash "$here/fresh/namespace.sh" "$system" "$run" "$caches" "$@" &
   fresh_ns=$!
   fresh_network "$run" || return 1
   wait "$fresh_ns" || status=$?
