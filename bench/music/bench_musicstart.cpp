@@ -8,6 +8,7 @@
 #include "music/songdecoder.h"
 #include "music/soundengine.h"
 #include "music/soundlibrary.h"
+#include "sourcefile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +19,7 @@ namespace {
 
 std::string modulePath()
 {
-    const char* sourceDir = std::getenv("ORVELLE_SOURCE_DIR");
-    return sourceDir ? std::string(sourceDir) + "/pack/k-moor.XM" : std::string(ORVELLE_PACK_MODULE);
+    return sourceFile("pack/k-moor.XM");
 }
 
 void startMusicAtLoad(benchmark::State& state)
@@ -41,9 +41,7 @@ void startMusicAtLoad(benchmark::State& state)
 
 void openOverlongOrderList(benchmark::State& state)
 {
-    const char* sourceDir = std::getenv("ORVELLE_SOURCE_DIR");
-    const std::string path = sourceDir ? std::string(sourceDir) + "/fuzz/corpus/fuzz_xmmodule/overlong-order-list.xm"
-                                       : std::string(ORVELLE_OVERLONG_ORDER_LIST);
+    const std::string path = sourceFile("fuzz/corpus/fuzz_xmmodule/overlong-order-list.xm");
     for (auto _ : state) {
         if (SongDecoder::openFile(path)) {
             state.SkipWithError(("the damaged module opened: " + path).c_str());

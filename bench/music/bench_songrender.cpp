@@ -5,11 +5,11 @@
 #include "music/openmptsdlengine.h"
 #include "music/softlimit.h"
 #include "music/songdecoder.h"
+#include "sourcefile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <thread>
@@ -23,8 +23,7 @@ constexpr int pacedSeconds = 4;
 
 std::string modulePath()
 {
-    const char* sourceDir = std::getenv("ORVELLE_SOURCE_DIR");
-    return sourceDir ? std::string(sourceDir) + "/pack/k-moor.XM" : std::string(ORVELLE_PACK_MODULE);
+    return sourceFile("pack/k-moor.XM");
 }
 
 void renderSixtySeconds(benchmark::State& state)

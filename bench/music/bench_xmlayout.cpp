@@ -3,10 +3,10 @@
 // instruments of 65,535 samples each behind header sizes of 0. The check must
 // cost time in proportion to the file, whatever its headers claim.
 #include "music/xmlayout.h"
+#include "sourcefile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,9 +16,7 @@ namespace {
 
 std::vector<std::byte> packModule()
 {
-    const char* sourceDir = std::getenv("ORVELLE_SOURCE_DIR");
-    const std::string path = sourceDir ? std::string(sourceDir) + "/pack/k-moor.XM" : std::string(ORVELLE_PACK_MODULE);
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(sourceFile("pack/k-moor.XM"), std::ios::binary);
     std::vector<char> chars{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const auto* begin = reinterpret_cast<const std::byte*>(chars.data());
     return {begin, begin + chars.size()};
